@@ -1,0 +1,173 @@
+#pragma once
+// DAO-shaped access to the one SQLCipher database file.
+// Values always travel as bound parameters; recordsets are read fully into memory when opened.
+
+#include "platform/types/Importe.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao {
+
+enum class FieldType { Null, Long, Double, Currency, Date, Text, YesNo };
+
+// A typed value as the declared column type gives it (Long, Double, Currency, Date, Text, Yes/No) or Null.
+class Value {
+public:
+    Value() = default;  // Null
+    Value(int v) : type_(FieldType::Long), data_(std::int64_t(v)) {}
+    Value(std::int64_t v) : type_(FieldType::Long), data_(v) {}
+    Value(double v) : type_(FieldType::Double), data_(v) {}
+    Value(Importe v) : type_(FieldType::Currency), data_(v) {}
+    Value(const QDate& v);  // an invalid date is Null
+    Value(const QString& v) : type_(FieldType::Text), data_(v) {}
+    Value(const char* v) : Value(QString::fromUtf8(v)) {}
+    Value(bool v) : type_(FieldType::YesNo), data_(std::int64_t(v ? 1 : 0)) {}
+
+    FieldType type() const { return type_; }
+    bool isNull() const { return type_ == FieldType::Null; }
+
+    // Conversions throw dao::Exception on Null or a value that does not convert
+    // (a Long outside 32 bits, text that is not a number), as the old runtime raised an error.
+    std::int32_t toLong() const;
+    std::int64_t toInt64() const;
+    double toDouble() const;
+    Importe toCurrency() const;
+    QDate toDate() const;
+    bool toBool() const;  // any non-zero value is True
+    // Text of the value; Null gives "" (the Jet idiom `col & ""`).
+    QString toText() const;
+
+private:
+    friend class Recordset;
+    friend class Database;
+    FieldType type_ = FieldType::Null;
+    std::variant<std::monostate, std::int64_t, double, Importe, QDate, QString> data_;
+};
+
+// Named parameters, e.g. {{":id", 5}, {":hoy", hoy}}.
+using Params = std::vector<std::pair<QString, Value>>;
+
+struct Error {
+    long Number = 0;      // SQLite's extended result code, or our own for non-engine faults
+    QString Description;  // plain Spanish for the common cases
+};
+
+// Thrown by every failing operation, after the engine's error list was filled.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const QString& description, long number = 0);
+    long number() const { return number_; }
+    QString description() const { return description_; }
+
+private:
+    long number_;
+    QString description_;
+};
+
+// Thrown by CommitTrans when a fault was reported while the transaction was open:
+// the transaction has already been rolled back and the fault already reported.
+class TransactionFailed : public Exception {
+public:
+    TransactionFailed();
+};
+
+class Recordset {
+public:
+    bool AtEOF() const { return pos_ >= rows_.size(); }
+    bool AtBOF() const { return rows_.isEmpty(); }
+    void MoveNext();
+    void MoveFirst() { pos_ = 0; }
+    int RecordCount() const { return int(rows_.size()); }
+    int FieldCount() const { return int(names_.size()); }
+    QString FieldName(int i) const { return names_.at(i); }
+    bool HasField(const QString& name) const { return indexOf(name) >= 0; }
+    // Field of the current row by name, without regard to case. Unknown name or no current row throws.
+    Value Fields(const QString& name) const;
+    Value Fields(int index) const;
+    Value operator[](const QString& name) const { return Fields(name); }
+
+private:
+    friend class Database;
+    int indexOf(const QString& name) const;
+    QStringList names_;
+    QList<QList<Value>> rows_;
+    qsizetype pos_ = 0;
+};
+
+class Workspace;
+
+class Database {
+public:
+    ~Database();
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const Params& params = {});
+    // Runs one statement; answers the rows it changed. Any constraint failure throws.
+    int Execute(const QString& sql, const Params& params = {});
+    void SetQueryTimeout(int seconds);
+    int QueryTimeout() const { return timeout_; }
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    QString Name() const { return path_; }
+    Workspace* workspace() const { return ws_; }
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class Workspace;
+    Database() = default;
+    struct Cache;
+    sqlite3* db_ = nullptr;
+    QString path_;
+    int timeout_ = 60;
+    Workspace* ws_ = nullptr;
+    std::unique_ptr<Cache> cache_;
+};
+
+class Workspace {
+public:
+    ~Workspace();
+    QString Name() const { return name_; }
+    QString UserName() const { return user_; }
+    // Opens an existing file read-write (never creates one), keyed with `password`;
+    // `exclusive` takes the engine's exclusive lock at once, so a wrong password or a
+    // file in use fails here.
+    Database* OpenDatabase(const QString& path, bool exclusive, bool readOnly, const QString& password);
+    void BeginTrans();   // BEGIN IMMEDIATE; a nested call throws
+    void CommitTrans();  // throws TransactionFailed when the transaction was marked failed
+    void Rollback();     // only while a transaction is open; otherwise does nothing
+    bool InTransaction() const { return inTrans_; }
+    // Called by the error report: the open transaction must not commit.
+    void MarkFailed() { if (inTrans_) failed_ = true; }
+    bool MarkedFailed() const { return failed_; }
+    void Close();
+
+private:
+    friend class DBEngine;
+    Workspace() = default;
+    QString name_, user_;
+    std::vector<std::unique_ptr<Database>> dbs_;
+    bool inTrans_ = false;
+    bool failed_ = false;
+};
+
+class DBEngine {
+public:
+    static Workspace* CreateWorkspace(const QString& name, const QString& user, const QString& password,
+                                      int type = 2);
+    // The errors of the last failing operation (cleared when the next operation fails or clearErrors()).
+    static const QList<Error>& Errors();
+    static void clearErrors();
+    // Every open workspace (the error report marks their transactions failed).
+    static QList<Workspace*> workspaces();
+    static void releaseWorkspace(Workspace* ws);
+};
+
+}  // namespace dao

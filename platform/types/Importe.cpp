@@ -1,0 +1,120 @@
+#include "platform/types/Importe.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace {
+[[noreturn]] void desborde() { throw ErrorImporte("Desbordamiento en un importe"); }
+}
+
+Importe Importe::desdePesos(std::int64_t pesos)
+{
+    std::int64_t r;
+    if (__builtin_mul_overflow(pesos, std::int64_t{10000}, &r)) desborde();
+    return Importe(r);
+}
+
+Importe Importe::desdeDouble(double valor)
+{
+    const double escalado = valor * 10000.0;
+    if (!std::isfinite(escalado)) desborde();
+    const double entero = std::nearbyint(escalado);  // default rounding mode: ties to even
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    if (entero >= 9223372036854775808.0 || entero < -9223372036854775808.0) desborde();
+    return Importe(static_cast<std::int64_t>(entero));
+}
+
+std::optional<Importe> Importe::parsear(QStringView texto)
+{
+    const QStringView t = texto.trimmed();
+    qsizetype i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        negativo = t[i] == u'-';
+        ++i;
+    }
+    // Accumulate the magnitude as a negative number so the full range fits.
+    std::int64_t acc = 0;
+    int digitosEnteros = 0, decimales = 0;
+    bool punto = false;
+    int primerSobrante = -1;  // first digit past the fourth decimal
+    bool restoNoCero = false;  // any non-zero digit after that one
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'.') {
+            if (punto) return std::nullopt;
+            punto = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return std::nullopt;
+        const int d = c.unicode() - u'0';
+        if (punto) {
+            if (decimales == 4) {
+                if (primerSobrante < 0) primerSobrante = d;
+                else if (d != 0) restoNoCero = true;
+                continue;
+            }
+            ++decimales;
+        } else {
+            ++digitosEnteros;
+        }
+        if (__builtin_mul_overflow(acc, std::int64_t{10}, &acc)) return std::nullopt;
+        if (__builtin_sub_overflow(acc, std::int64_t{d}, &acc)) return std::nullopt;
+    }
+    if (digitosEnteros + decimales == 0) return std::nullopt;
+    for (; decimales < 4; ++decimales)
+        if (__builtin_mul_overflow(acc, std::int64_t{10}, &acc)) return std::nullopt;
+    if (primerSobrante >= 0) {
+        const bool impar = (acc % 2) != 0;
+        const bool subir = primerSobrante > 5 || (primerSobrante == 5 && (restoNoCero || impar));
+        if (subir && __builtin_sub_overflow(acc, std::int64_t{1}, &acc)) return std::nullopt;
+    }
+    if (!negativo) {
+        if (acc == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+        acc = -acc;
+    }
+    return Importe(acc);
+}
+
+double Importe::aDouble() const
+{
+    // One correctly rounded division; exact for every count below 2^53.
+    return static_cast<double>(v_) / 10000.0;
+}
+
+QString Importe::texto() const
+{
+    // Work on the magnitude as unsigned so the most negative value is safe.
+    const bool negativo = v_ < 0;
+    std::uint64_t m = negativo ? std::uint64_t(0) - std::uint64_t(v_) : std::uint64_t(v_);
+    std::uint64_t centavos = m / 100;
+    if (m % 100 >= 50) ++centavos;
+    QString s = QString::number(centavos / 100) + u'.' +
+                QStringLiteral("%1").arg(centavos % 100, 2, 10, QLatin1Char('0'));
+    if (negativo && centavos != 0) s.prepend(u'-');
+    return s;
+}
+
+Importe Importe::operator+(Importe o) const
+{
+    std::int64_t r;
+    if (__builtin_add_overflow(v_, o.v_, &r)) desborde();
+    return Importe(r);
+}
+
+Importe Importe::operator-(Importe o) const
+{
+    std::int64_t r;
+    if (__builtin_sub_overflow(v_, o.v_, &r)) desborde();
+    return Importe(r);
+}
+
+Importe Importe::operator-() const { return Importe() - *this; }
+
+Importe Importe::operator*(std::int64_t n) const
+{
+    std::int64_t r;
+    if (__builtin_mul_overflow(v_, n, &r)) desborde();
+    return Importe(r);
+}

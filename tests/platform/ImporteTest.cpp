@@ -1,0 +1,45 @@
+#include "platform/types/Importe.h"
+
+#include <gtest/gtest.h>
+
+TEST(Importe, DesdeDoubleRedondeaEmpatesAlPar)
+{
+    struct { double d; std::int64_t esperado; } casos[] = {
+        {0.03125, 312}, {0.09375, 938}, {1.03125, 10312}, {-0.09375, -938}, {-0.03125, -312}, {2.5, 25000},
+    };
+    for (auto c : casos) EXPECT_EQ(Importe::desdeDouble(c.d).diezmilesimos(), c.esperado) << c.d;
+}
+
+TEST(Importe, TextoDosDecimalesMitadLejosDeCero)
+{
+    struct { std::int64_t v; const char* texto; } casos[] = {
+        {10050, "1.01"}, {10049, "1.00"}, {-10050, "-1.01"}, {0, "0.00"}, {-49, "0.00"},
+        {123456789, "12345.68"}, {INT64_MIN, "-922337203685477.58"},
+    };
+    for (auto c : casos) EXPECT_EQ(Importe::desdeDiezmilesimos(c.v).texto(), QString::fromLatin1(c.texto));
+}
+
+TEST(Importe, ParsearTextoDePantalla)
+{
+    struct { const char* t; std::optional<std::int64_t> v; } casos[] = {
+        {"1000.00", 10000000}, {" 12.5 ", 125000}, {"-3", -30000}, {".5", 5000}, {"0.00005", 0},
+        {"0.00015", 2}, {"0.000051", 1}, {"", std::nullopt}, {"1,5", std::nullopt}, {"abc", std::nullopt},
+        {"1.2.3", std::nullopt}, {"922337203685477.5807", INT64_MAX}, {"922337203685477.5808", std::nullopt},
+        {"-922337203685477.5808", INT64_MIN},
+    };
+    for (auto c : casos) {
+        auto r = Importe::parsear(QString::fromLatin1(c.t));
+        ASSERT_EQ(r.has_value(), c.v.has_value()) << c.t;
+        if (r) { EXPECT_EQ(r->diezmilesimos(), *c.v) << c.t; }
+    }
+}
+
+TEST(Importe, DesbordeEsFalloNoVueltaDeContador)
+{
+    const Importe max = Importe::desdeDiezmilesimos(INT64_MAX);
+    EXPECT_THROW(max + Importe::desdeDiezmilesimos(1), ErrorImporte);
+    EXPECT_THROW(max * 2, ErrorImporte);
+    EXPECT_THROW(-Importe::desdeDiezmilesimos(INT64_MIN), ErrorImporte);
+    EXPECT_THROW(Importe::desdeDouble(1e300), ErrorImporte);
+    EXPECT_THROW(Importe::desdePesos(INT64_MAX / 1000), ErrorImporte);
+}
