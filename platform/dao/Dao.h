@@ -63,15 +63,17 @@ struct Error {
 };
 
 // Thrown by every failing operation, after the engine's error list was filled.
+// Carries the errors of its own operation, so a report never shows stale errors of an earlier one.
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const QString& description, long number = 0);
-    long number() const { return number_; }
-    QString description() const { return description_; }
+    explicit Exception(QList<Error> errors);
+    long number() const { return errors_.isEmpty() ? 0 : errors_.first().Number; }
+    QString description() const { return errors_.isEmpty() ? QString() : errors_.first().Description; }
+    const QList<Error>& errors() const { return errors_; }
 
 private:
-    long number_;
-    QString description_;
+    QList<Error> errors_;
 };
 
 // Thrown by CommitTrans when a fault was reported while the transaction was open:

@@ -1,0 +1,6 @@
+#include "core/MDIPrincipal.h"
+
+MDIPrincipal::MDIPrincipal(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Fiduna"));
+}

@@ -1,0 +1,39 @@
+#include "tests/support/ServiciosGrabadora.h"
+
+ServiciosGrabadora::ServiciosGrabadora() = default;
+ServiciosGrabadora::~ServiciosGrabadora() = default;
+
+void ServiciosGrabadora::cajaError(const QString& t) { cajas.append({CajaGrabada::Error, t}); }
+
+bool ServiciosGrabadora::cajaPregunta(const QString& t)
+{
+    cajas.append({CajaGrabada::Pregunta, t});
+    if (respuestas_.empty()) return false;
+    const bool r = respuestas_.front();
+    respuestas_.pop_front();
+    return r;
+}
+
+void ServiciosGrabadora::cajaInformacion(const QString& t) { cajas.append({CajaGrabada::Informacion, t}); }
+void ServiciosGrabadora::cajaAlerta(const QString& t) { cajas.append({CajaGrabada::Alerta, t}); }
+void ServiciosGrabadora::avisoExito(const QString& t) { cajas.append({CajaGrabada::Exito, t}); }
+
+void ServiciosGrabadora::vistaPrevia(const report::Document&, const QString& titulo)
+{
+    // The report layer's owner keeps a copy of the document here once the Document type exists.
+    titulosVistaPrevia.append(titulo);
+}
+
+bool ServiciosGrabadora::abrirAyuda(const QString& ruta)
+{
+    ayudasAbiertas.append(ruta);
+    return true;
+}
+
+QStringList ServiciosGrabadora::textos(CajaGrabada::Tipo tipo) const
+{
+    QStringList r;
+    for (const auto& c : cajas)
+        if (c.tipo == tipo) r.append(c.texto);
+    return r;
+}
