@@ -1,0 +1,17 @@
+#include "reports/EstadoCuota.h"
+
+QString statusWord(const EstadoCuota& c, const QDate& hoy, bool withVenceHoy)
+{
+    const bool impaga = !c.fechacobro.isValid();
+    const bool conVto = c.fechavencimiento1.isValid();
+    QString palabra;
+    if (impaga && conVto && c.fechavencimiento1 >= hoy) palabra = QStringLiteral("Pendiente");
+    if (withVenceHoy && impaga && conVto && c.fechavencimiento1 == hoy) palabra = QStringLiteral("Vence hoy");
+    if (impaga && !c.fecharefinanciacion.isValid() && conVto && c.fechavencimiento1 < hoy)
+        palabra = QStringLiteral("Vencida");
+    if (!impaga) palabra = QStringLiteral("Cobrada");
+    if (c.fecharefinanciacion.isValid()) palabra = QStringLiteral("Refinanciada");
+    if (c.cuotacomodin) palabra = QStringLiteral("Comodin");
+    if (c.cobrosparciales) palabra += QStringLiteral("(*)");
+    return palabra;
+}
