@@ -79,21 +79,35 @@ std::optional<Importe> Importe::parsear(QStringView texto)
 
 double Importe::aDouble() const
 {
-    // One correctly rounded division; exact for every count below 2^53.
-    return static_cast<double>(v_) / 10000.0;
+    // Below 2^53 the count converts exactly and one division rounds once.
+    constexpr std::int64_t exacto = std::int64_t{1} << 53;
+    if (v_ < exacto && v_ > -exacto) return static_cast<double>(v_) / 10000.0;
+    // Beyond it, a 64-bit significand holds the count exactly, and a quotient by 10,000 never lies
+    // within half a 64-bit step of a halfway point between doubles, so rounding twice is still exact.
+    static_assert(std::numeric_limits<long double>::digits >= 64);
+    return static_cast<double>(static_cast<long double>(v_) / 10000.0L);
 }
 
 QString Importe::texto() const
 {
-    // Work on the magnitude as unsigned so the most negative value is safe.
+    // Work on the magnitude as unsigned so the most negative value is safe. Lists write this text
+    // for every cell of every row, so it is built in a small buffer.
     const bool negativo = v_ < 0;
-    std::uint64_t m = negativo ? std::uint64_t(0) - std::uint64_t(v_) : std::uint64_t(v_);
+    const std::uint64_t m = negativo ? std::uint64_t(0) - std::uint64_t(v_) : std::uint64_t(v_);
     std::uint64_t centavos = m / 100;
     if (m % 100 >= 50) ++centavos;
-    QString s = QString::number(centavos / 100) + u'.' +
-                QStringLiteral("%1").arg(centavos % 100, 2, 10, QLatin1Char('0'));
-    if (negativo && centavos != 0) s.prepend(u'-');
-    return s;
+    char buf[24];
+    char* p = buf + sizeof buf;
+    *--p = char('0' + centavos % 10);
+    *--p = char('0' + centavos / 10 % 10);
+    *--p = '.';
+    std::uint64_t pesos = centavos / 100;
+    do {
+        *--p = char('0' + pesos % 10);
+        pesos /= 10;
+    } while (pesos != 0);
+    if (negativo && centavos != 0) *--p = '-';
+    return QString::fromLatin1(p, buf + sizeof buf - p);
 }
 
 Importe Importe::operator+(Importe o) const

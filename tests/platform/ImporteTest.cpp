@@ -43,3 +43,16 @@ TEST(Importe, DesbordeEsFalloNoVueltaDeContador)
     EXPECT_THROW(Importe::desdeDouble(1e300), ErrorImporte);
     EXPECT_THROW(Importe::desdePesos(INT64_MAX / 1000), ErrorImporte);
 }
+
+TEST(Importe, ADoubleEsElDoubleMasCercano)
+{
+    // Expected values are the correctly rounded quotients, beyond 2^53 ten-thousandths too.
+    struct { std::int64_t v; double d; } casos[] = {
+        {312, 0.0312}, {-938, -0.0938}, {12345600, 1234.56},
+        {9007199254740992, 900719925474.0992}, {9007199254740993, 900719925474.0992},
+        {63050394783186954, 6305039478318.695}, {4611686018427400249, 461168601842740.0},
+        {INT64_MAX, 922337203685477.6}, {INT64_MIN, -922337203685477.6},
+        {-1152921504606856975, -115292150460685.7},
+    };
+    for (auto c : casos) EXPECT_EQ(Importe::desdeDiezmilesimos(c.v).aDouble(), c.d) << c.v;
+}

@@ -1,0 +1,191 @@
+#include "core/Calendario.h"
+
+#include "core/Mensajes.h"
+
+#include <QLocale>
+#include <stdexcept>
+
+namespace {
+FuenteFeriados fuenteFeriados = nullptr;
+
+void exigirFecha(const QDate& d)
+{
+    // Also catches a step beyond the range of dates, which gives an invalid date.
+    if (!d.isValid()) throw std::out_of_range("Fecha fuera de rango");
+}
+
+QDate sumarDias(const QDate& d, int dias)
+{
+    const QDate r = d.addDays(dias);
+    exigirFecha(r);
+    return r;
+}
+
+bool esHabil(const QDate& d) { return !EsSabado(d) && !EsDomingo(d) && !EsFeriado(d); }
+
+QDate primeroMesSiguiente(const QDate& d)
+{
+    return d.month() == 12 ? QDate(d.year() + 1, 1, 1) : QDate(d.year(), d.month() + 1, 1);
+}
+}
+
+void InstalarFuenteFeriados(FuenteFeriados fuente) { fuenteFeriados = fuente; }
+
+QString FormatearFecha(QDate fecha)
+{
+    try {
+        exigirFecha(fecha);
+        static const QLocale regional(QLocale::Spanish, QLocale::Argentina);
+        return regional.toString(fecha, QStringLiteral("dddd d 'de' MMMM 'de' yyyy"));
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion FormatearFecha"));
+        return QString();
+    }
+}
+
+QDate ArmarFecha(std::int32_t dia, QDate base, std::int16_t meses)
+{
+    try {
+        exigirFecha(base);
+        if (dia < 1) throw std::out_of_range("Dia fuera de rango");
+        const int k = meses == 1 ? 1 : meses == 2 ? 2 : 0;
+        int mes = base.month() + k;
+        int anio = base.year();
+        if (mes > 12) {
+            mes -= 12;
+            ++anio;
+        }
+        const int d = std::min(dia, QDate(anio, mes, 1).daysInMonth());
+        const QDate r(anio, mes, d);
+        exigirFecha(r);
+        return r;
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion ArmarFecha"));
+        return QDate();
+    }
+}
+
+QDate ObtenerFechaVencimiento(QDate nominal, std::int32_t tipoVencimiento)
+{
+    try {
+        exigirFecha(nominal);
+        const bool sabado = EsSabado(nominal);
+        const bool feriado = EsFeriado(nominal);
+        const bool domingo = EsDomingo(nominal);
+        if (!sabado && !feriado && !domingo) return nominal;
+
+        QDate adelante = sumarDias(nominal, 1);
+        while (!esHabil(adelante)) adelante = sumarDias(adelante, 1);
+        if (tipoVencimiento == 1) return adelante;
+
+        QDate atras = sumarDias(nominal, -1);
+        while (!esHabil(atras)) atras = sumarDias(atras, -1);
+
+        // Month numbers only, as the rule has always compared them.
+        const bool adelanteEnMes = adelante.month() == nominal.month();
+        const bool atrasEnMes = atras.month() == nominal.month();
+        if (adelanteEnMes && atrasEnMes)
+            return nominal.daysTo(adelante) > atras.daysTo(nominal) ? atras : adelante;
+        if (!atrasEnMes) return adelante;
+        return atras;
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion ObtenerFechaVencimiento"));
+        return QDate();
+    }
+}
+
+bool EsFeriado(QDate fecha)
+{
+    try {
+        return fuenteFeriados && fuenteFeriados(fecha);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion EsFeriado"));
+        return false;
+    }
+}
+
+bool EsSabado(QDate fecha)
+{
+    try {
+        exigirFecha(fecha);
+        return fecha.dayOfWeek() == Qt::Saturday;
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion EsSabado"));
+        return false;
+    }
+}
+
+bool EsDomingo(QDate fecha)
+{
+    try {
+        exigirFecha(fecha);
+        return fecha.dayOfWeek() == Qt::Sunday;
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion EsDomingo"));
+        return false;
+    }
+}
+
+QDate ObtenerProx(QDate primera, QDate anterior)
+{
+    try {
+        exigirFecha(primera);
+        exigirFecha(anterior);
+        const int dA = primera.day();
+        const int dB = anterior.day();
+        QDate r;
+        if (dA == dB) {
+            if (dA <= 13) r = sumarDias(anterior, 15);
+            else if (dA <= 27) r = UltimaFechaMes(anterior);
+            else r = primeroMesSiguiente(anterior).addDays(14);
+        } else if (dA <= 27) {
+            const QDate siguiente = primeroMesSiguiente(anterior);
+            r = QDate(siguiente.year(), siguiente.month(), dA);
+        } else {
+            r = EsUltimaFechaMes(anterior) ? primeroMesSiguiente(anterior).addDays(14) : UltimaFechaMes(anterior);
+        }
+        return r;
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion ObtenerProx"));
+        return QDate();
+    }
+}
+
+QDate UltimaFechaMes(QDate fecha)
+{
+    try {
+        exigirFecha(fecha);
+        return QDate(fecha.year(), fecha.month(), fecha.daysInMonth());
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion UltimaFechaMes"));
+        return QDate();
+    }
+}
+
+bool EsUltimaFechaMes(QDate fecha)
+{
+    try {
+        exigirFecha(fecha);
+        return fecha == UltimaFechaMes(fecha);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion EsUltimaFechaMes"));
+        return false;
+    }
+}
+
+QString TraducirPeriodo(const QString& periodo)
+{
+    static const char* const meses[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
+                                        "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    try {
+        bool okMes = false, okAnio = false;
+        const int mes = periodo.mid(4, 2).trimmed().toInt(&okMes);
+        const int anio = periodo.left(4).trimmed().toInt(&okAnio);
+        if (!okMes || !okAnio) throw std::invalid_argument("No coinciden los tipos");
+        const QString nombre = mes >= 1 && mes <= 12 ? QString::fromLatin1(meses[mes - 1]) : QString();
+        return nombre + u'-' + QString::number(anio);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion TraducirPeriodo"));
+        return QString();
+    }
+}
