@@ -1,13 +1,29 @@
 #pragma once
 // DAO-shaped access to the one SQLCipher database file.
 // Values always travel as bound parameters; recordsets are read fully into memory when opened.
+//
+// Field types come from the declared column types of the schema:
+//   INTEGER -> Long, DOUBLE -> Double, CURRENCY -> Currency (Importe), DATETEXT -> Date,
+//   YESNO -> Yes/No, VARCHAR(n) / TEXT -> Text.
+// A column that is an expression (an aggregate, a join of texts, a constant) has no declared type and
+// is typed by what SQLite stored: integer -> Long, real -> Double, text -> Text, null -> Null.
+// Where that is not the right type, the caller names it in the column types of OpenRecordset:
+//   db->OpenRecordset("SELECT SUM(importecobrado) AS suma FROM ingresos WHERE idcredito = :id",
+//                     {{":id", id}}, {{"suma", dao::FieldType::Currency}});
+//
+// Every failure throws dao::Exception carrying the errors of that failure; the same errors are left
+// in DBEngine::Errors(). Numbers are SQLite's extended result codes (layer faults use the nearest code:
+// SQLITE_MISUSE for a wrong call order, SQLITE_NOTFOUND for an unknown field, SQLITE_MISMATCH for a
+// value that does not convert).
 
 #include "platform/types/Importe.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -25,7 +41,8 @@ class Value {
 public:
     Value() = default;  // Null
     Value(int v) : type_(FieldType::Long), data_(std::int64_t(v)) {}
-    Value(std::int64_t v) : type_(FieldType::Long), data_(v) {}
+    Value(long v) : type_(FieldType::Long), data_(std::int64_t(v)) {}
+    Value(long long v) : type_(FieldType::Long), data_(std::int64_t(v)) {}
     Value(double v) : type_(FieldType::Double), data_(v) {}
     Value(Importe v) : type_(FieldType::Currency), data_(v) {}
     Value(const QDate& v);  // an invalid date is Null
@@ -38,14 +55,18 @@ public:
 
     // Conversions throw dao::Exception on Null or a value that does not convert
     // (a Long outside 32 bits, text that is not a number), as the old runtime raised an error.
+    // Numbers in text use the point as decimal separator; Double to a whole number rounds half to even.
     std::int32_t toLong() const;
     std::int64_t toInt64() const;
     double toDouble() const;
     Importe toCurrency() const;
-    QDate toDate() const;
-    bool toBool() const;  // any non-zero value is True
-    // Text of the value; Null gives "" (the Jet idiom `col & ""`).
+    QDate toDate() const;    // also reads "yyyy-MM-dd" and "dd/MM/yyyy" text
+    bool toBool() const;     // any non-zero value is True
+    // Text of the value; Null gives "" (the Jet idiom `col & ""`). Dates "dd/MM/yyyy", amounts and
+    // numbers with a point and no trailing zeros, Yes/No "Verdadero"/"Falso".
     QString toText() const;
+
+    friend bool operator==(const Value& a, const Value& b) { return a.type_ == b.type_ && a.data_ == b.data_; }
 
 private:
     friend class Recordset;
@@ -54,8 +75,10 @@ private:
     std::variant<std::monostate, std::int64_t, double, Importe, QDate, QString> data_;
 };
 
-// Named parameters, e.g. {{":id", 5}, {":hoy", hoy}}.
+// Named parameters, e.g. {{":id", 5}, {":hoy", hoy}}. Every parameter of the statement must be given.
 using Params = std::vector<std::pair<QString, Value>>;
+// Types for result columns that have no declared type (see the top of this file).
+using ColumnTypes = std::vector<std::pair<QString, FieldType>>;
 
 struct Error {
     long Number = 0;      // SQLite's extended result code, or our own for non-engine faults
@@ -87,13 +110,15 @@ class Recordset {
 public:
     bool AtEOF() const { return pos_ >= rows_.size(); }
     bool AtBOF() const { return rows_.isEmpty(); }
-    void MoveNext();
+    void MoveNext();  // at EOF throws
     void MoveFirst() { pos_ = 0; }
     int RecordCount() const { return int(rows_.size()); }
     int FieldCount() const { return int(names_.size()); }
     QString FieldName(int i) const { return names_.at(i); }
+    FieldType FieldTypeOf(int i) const { return types_.at(i); }
     bool HasField(const QString& name) const { return indexOf(name) >= 0; }
-    // Field of the current row by name, without regard to case. Unknown name or no current row throws.
+    // Field of the current row by name, without regard to case (the first column of that name).
+    // Unknown name or no current row throws.
     Value Fields(const QString& name) const;
     Value Fields(int index) const;
     Value operator[](const QString& name) const { return Fields(name); }
@@ -102,6 +127,8 @@ private:
     friend class Database;
     int indexOf(const QString& name) const;
     QStringList names_;
+    QList<FieldType> types_;  // declared (or given) type per column; Null when typed by storage
+    QHash<QString, int> byName_;
     QList<QList<Value>> rows_;
     qsizetype pos_ = 0;
 };
@@ -111,11 +138,14 @@ class Workspace;
 class Database {
 public:
     ~Database();
-    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const Params& params = {});
-    // Runs one statement; answers the rows it changed. Any constraint failure throws.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const Params& params = {},
+                                             const ColumnTypes& types = {});
+    // Runs exactly one statement; answers the rows it changed. Any constraint failure throws.
     int Execute(const QString& sql, const Params& params = {});
-    void SetQueryTimeout(int seconds);
+    // Seconds a statement may run before it is interrupted (0: no limit).
+    void SetQueryTimeout(int seconds) { timeout_ = seconds; }
     int QueryTimeout() const { return timeout_; }
+    // Finalises the cached statements and closes the file; may be called twice.
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     QString Name() const { return path_; }
@@ -124,8 +154,12 @@ public:
 
 private:
     friend class Workspace;
-    Database() = default;
+    Database();
     struct Cache;
+    struct Statement;
+    void attach(sqlite3* db, const QString& path);
+    void prepare(Statement& s, const QString& sql, const Params& params);
+    [[noreturn]] void fail(int rc) const;
     sqlite3* db_ = nullptr;
     QString path_;
     int timeout_ = 60;
@@ -138,17 +172,21 @@ public:
     ~Workspace();
     QString Name() const { return name_; }
     QString UserName() const { return user_; }
-    // Opens an existing file read-write (never creates one), keyed with `password`;
-    // `exclusive` takes the engine's exclusive lock at once, so a wrong password or a
-    // file in use fails here.
+    // Opens an existing file (never creates one), keyed with `password` (empty: a plain file).
+    // `exclusive` locks the file for the whole run at once; the first read happens here, so a missing
+    // file, a wrong password or a file in use by another program fails inside this call.
     Database* OpenDatabase(const QString& path, bool exclusive, bool readOnly, const QString& password);
     void BeginTrans();   // BEGIN IMMEDIATE; a nested call throws
-    void CommitTrans();  // throws TransactionFailed when the transaction was marked failed
-    void Rollback();     // only while a transaction is open; otherwise does nothing
+    // COMMIT. When the transaction was marked failed it rolls back and throws TransactionFailed.
+    // When COMMIT itself fails the transaction stays open for the caller's Rollback.
+    void CommitTrans();
+    void Rollback();     // only while a transaction is open; otherwise does nothing; never throws
     bool InTransaction() const { return inTrans_; }
     // Called by the error report: the open transaction must not commit.
     void MarkFailed() { if (inTrans_) failed_ = true; }
     bool MarkedFailed() const { return failed_; }
+    // Rolls back what is open and closes every database of the workspace; may be called twice.
+    // The objects stay valid until DBEngine::releaseWorkspace.
     void Close();
 
 private:
@@ -162,13 +200,15 @@ private:
 
 class DBEngine {
 public:
+    // User, password and type are kept for the call's shape only: SQLite has no user security.
     static Workspace* CreateWorkspace(const QString& name, const QString& user, const QString& password,
                                       int type = 2);
-    // The errors of the last failing operation (cleared when the next operation fails or clearErrors()).
+    // The errors of the last failing operation (replaced when the next operation fails, or cleared).
     static const QList<Error>& Errors();
     static void clearErrors();
     // Every open workspace (the error report marks their transactions failed).
     static QList<Workspace*> workspaces();
+    // Closes and frees the workspace and its databases.
     static void releaseWorkspace(Workspace* ws);
 };
 

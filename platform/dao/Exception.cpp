@@ -1,5 +1,7 @@
 #include "platform/dao/Dao.h"
 
+#include <sqlcipher/sqlite3.h>
+
 namespace dao {
 
 Exception::Exception(const QString& description, long number)
@@ -14,7 +16,7 @@ Exception::Exception(QList<Error> errors)
 }
 
 TransactionFailed::TransactionFailed()
-    : Exception(QStringLiteral("La operación se anuló por un error anterior"), 0)
+    : Exception(QStringLiteral("La operación se anuló por un error anterior"), SQLITE_ABORT_ROLLBACK)
 {
 }
 
