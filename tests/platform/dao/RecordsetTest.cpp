@@ -76,3 +76,14 @@ TEST(Recordset, LosValoresVanSiempreComoParametros)
     EXPECT_EQ(numeroDeError([&] { BaseDatos->Execute(QStringLiteral("SELECT nada FROM clientes")); }), SQLITE_ERROR);
     EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 2);
 }
+
+TEST(Recordset, UnaConsultaQueExcedeElTiempoLimiteSeInterrumpe)
+{
+    BaseDatosDePrueba bd;
+    BaseDatos->SetQueryTimeout(1);
+    const QString eterna = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) AS c FROM n");
+    EXPECT_EQ(numeroDeError([&] { bd.consultar(eterna); }), SQLITE_INTERRUPT);
+    // The connection stays usable.
+    EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 0);
+}
