@@ -108,6 +108,10 @@ public:
 
 class Recordset {
 public:
+    // An in-memory recordset over the given rows (one value per name in each row), positioned on the
+    // first row. For reports fed without a query and for tests.
+    static std::unique_ptr<Recordset> fromRows(const QStringList& names, const QList<QList<Value>>& rows);
+
     bool AtEOF() const { return pos_ >= rows_.size(); }
     bool AtBOF() const { return rows_.isEmpty(); }
     void MoveNext();  // at EOF throws

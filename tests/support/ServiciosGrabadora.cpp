@@ -1,5 +1,7 @@
 #include "tests/support/ServiciosGrabadora.h"
 
+#include "platform/report/Document.h"
+
 ServiciosGrabadora::ServiciosGrabadora() = default;
 ServiciosGrabadora::~ServiciosGrabadora() = default;
 
@@ -18,10 +20,10 @@ void ServiciosGrabadora::cajaInformacion(const QString& t) { cajas.append({CajaG
 void ServiciosGrabadora::cajaAlerta(const QString& t) { cajas.append({CajaGrabada::Alerta, t}); }
 void ServiciosGrabadora::avisoExito(const QString& t) { cajas.append({CajaGrabada::Exito, t}); }
 
-void ServiciosGrabadora::vistaPrevia(const report::Document&, const QString& titulo)
+void ServiciosGrabadora::vistaPrevia(const report::Document& documento, const QString& titulo)
 {
-    // The report layer's owner keeps a copy of the document here once the Document type exists.
     titulosVistaPrevia.append(titulo);
+    documentos.push_back(std::make_shared<report::Document>(documento));
 }
 
 bool ServiciosGrabadora::abrirAyuda(const QString& ruta)

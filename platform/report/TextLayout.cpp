@@ -1,0 +1,88 @@
+#include "platform/report/TextLayout.h"
+
+#include "platform/report/Fonts.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace report {
+namespace {
+
+QStringList wrapParagraph(const QString& paragraph, const QFontMetricsF& fm, double width)
+{
+    QStringList out;
+    QString current;
+    auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) <= width; };
+    for (const QString& word : paragraph.split(u' ', Qt::KeepEmptyParts)) {
+        const QString candidate = current.isEmpty() ? word : current + u' ' + word;
+        if (fits(candidate) || current.isEmpty()) {
+            current = candidate;
+        } else {
+            out.append(current);
+            current = word;
+        }
+        // A single word wider than the box is cut where it stops fitting.
+        while (!fits(current) && current.size() > 1) {
+            qsizetype n = current.size() - 1;
+            while (n > 1 && !fits(current.left(n))) --n;
+            out.append(current.left(n));
+            current = current.mid(n);
+        }
+    }
+    out.append(current);
+    return out;
+}
+
+}  // namespace
+
+TextBlock layoutText(const QString& text, const TextStyle& style, const QRect& box, bool grow)
+{
+    const QFontMetricsF fm(reportFont(style.sizeTenths, style.bold));
+    const int ascent = int(std::lround(fm.ascent()));
+    const int descent = int(std::lround(fm.descent()));
+    const int lineHeight = ascent + descent;
+
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList raw;
+    if (style.rotation != 0) {
+        raw.append(plain.split(u'\n').join(u' '));
+    } else {
+        for (const QString& p : plain.split(u'\n'))
+            raw += style.wrap ? wrapParagraph(p, fm, box.width()) : QStringList{p};
+    }
+
+    TextBlock block;
+    block.height = box.height();
+    if (style.rotation != 0) {
+        const QString& s = raw.first();
+        const int advance = int(std::lround(fm.horizontalAdvance(s)));
+        const int x = box.left() + (box.width() + ascent - descent) / 2;
+        int y = box.bottom() + 1;  // runs upwards from the bottom
+        if (style.align == Align::Center) y -= (box.height() - advance) / 2;
+        if (style.align == Align::Right) y = box.top() + advance;
+        block.lines.push_back({s, QPoint(x, y), box});
+        return block;
+    }
+
+    int count = int(raw.size());
+    if (grow) {
+        block.height = std::max(box.height(), count * lineHeight);
+    } else {
+        count = std::max(1, std::min(count, box.height() / std::max(1, lineHeight)));
+    }
+    int top = box.top();
+    if (style.valign == VAlign::Middle) top += (block.height - count * lineHeight) / 2;
+    for (int i = 0; i < count; ++i) {
+        const QString& s = raw[i];
+        const int advance = int(std::lround(fm.horizontalAdvance(s)));
+        int x = box.left();
+        if (style.align == Align::Center) x += (box.width() - advance) / 2;
+        if (style.align == Align::Right) x += box.width() - advance;
+        const int lineTop = top + i * lineHeight;
+        block.lines.push_back({s, QPoint(x, lineTop + ascent), QRect(box.left(), lineTop, box.width(), lineHeight)});
+    }
+    return block;
+}
+
+}  // namespace report

@@ -1,0 +1,94 @@
+#include "platform/report/Fonts.h"
+#include "platform/report/Painter.h"
+#include "platform/report/PreviewDialog.h"
+#include "tests/platform/report/ReportTestRows.h"
+#include "tests/support/ServiciosGrabadora.h"
+
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace reporttest;
+
+namespace {
+
+report::Document twoPageList()
+{
+    ListReport r;
+    r.caption = QStringLiteral("Lista de creditos");
+    r.control(QStringLiteral("LabelTitulo")).setText(QStringLiteral("Financiera Ñandú S.A."));
+    r.setData(creditRows(60));
+    return report::Engine().run(r);
+}
+
+}  // namespace
+
+TEST(ReportOutput, DocumentsUseLiberationSans)
+{
+    // Without it, text measures differently and page breaks move from machine to machine.
+    ASSERT_TRUE(report::primaryFontInstalled())
+        << "The font \"Liberation Sans\" is not installed (Debian package fonts-liberation2).";
+    const QFont f = report::reportFont(80, true);
+    EXPECT_EQ(f.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(f.pixelSize(), 160);
+    EXPECT_EQ(f.hintingPreference(), QFont::PreferNoHinting);
+}
+
+TEST(ReportOutput, APdfOfATwoPageListReadsBack)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+    ASSERT_TRUE(report::writePdf(twoPageList(), pdf));
+
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(text.count(QStringLiteral("Financiera Ñandú S.A.")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pagina Nº:\\s+2\\b"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("18,757.50")) || text.contains(QStringLiteral("18757.50")));
+    EXPECT_TRUE(text.contains(QStringLiteral("000060")));
+    EXPECT_EQ(text.count(u'\f'), 2);  // one form feed after each page
+}
+
+TEST(ReportOutput, APageRendersToAnImageOfA4Proportions)
+{
+    const report::Document doc = twoPageList();
+    const QImage img = report::renderPage(doc, 0, 96);
+    EXPECT_EQ(img.width(), 794);
+    EXPECT_EQ(img.height(), 1123);
+    // The light-blue detail band shows at the first row.
+    const QColor band = img.pixelColor(img.width() / 2, int((567 + 800 + 290) * 96.0 / 1440));
+    EXPECT_EQ(band, QColor(219, 234, 242));
+}
+
+TEST(ReportOutput, ThePreviewShowsEveryPageUnderTheCaption)
+{
+    const report::Document doc = twoPageList();
+    report::PreviewDialog dialog(doc, doc.caption);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Lista de creditos"));
+    EXPECT_EQ(dialog.printAction()->text(), QStringLiteral("Imprimir"));
+    dialog.preview()->updatePreview();
+    EXPECT_EQ(dialog.preview()->pageCount(), 2);
+
+    report::PreviewDialog untitled(doc, QString());
+    EXPECT_EQ(untitled.windowTitle(), QStringLiteral("Vista previa"));
+}
+
+TEST(ReportOutput, TheTestRecorderKeepsEachPreviewedDocument)
+{
+    ConServiciosGrabadora g;
+    {
+        const report::Document doc = twoPageList();
+        servicios().vistaPrevia(doc, doc.caption);
+    }
+    ASSERT_EQ(g.s.documentos.size(), 1u);
+    EXPECT_EQ(g.s.titulosVistaPrevia, QStringList{QStringLiteral("Lista de creditos")});
+    EXPECT_EQ(g.s.documentos[0]->pageCount(), 2);
+    EXPECT_EQ(g.s.documentos[0]->texts(QStringLiteral("FieldPagina")).last(), QStringLiteral("2"));
+}
