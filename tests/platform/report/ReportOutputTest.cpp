@@ -44,6 +44,7 @@ TEST(ReportOutput, APdfOfATwoPageListReadsBack)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
     ASSERT_TRUE(report::writePdf(twoPageList(), pdf));
+    if (qEnvironmentVariableIsSet("REPORT_KEEP_PDF")) QFile::copy(pdf, qEnvironmentVariable("REPORT_KEEP_PDF"));
 
     QProcess p;
     p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
