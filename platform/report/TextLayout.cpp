@@ -3,6 +3,7 @@
 #include "platform/report/Fonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <cmath>
 
 namespace report {
@@ -33,11 +34,21 @@ QStringList wrapParagraph(const QString& paragraph, const QFontMetricsF& fm, dou
     return out;
 }
 
+// Metrics are asked for every text of every band: build them once per size and weight.
+const QFontMetricsF& metrics(int sizeTenths, bool bold)
+{
+    static QHash<int, QFontMetricsF> cache;
+    const int key = sizeTenths * 2 + (bold ? 1 : 0);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, QFontMetricsF(reportFont(sizeTenths, bold)));
+    return *it;
+}
+
 }  // namespace
 
 TextBlock layoutText(const QString& text, const TextStyle& style, const QRect& box, bool grow)
 {
-    const QFontMetricsF fm(reportFont(style.sizeTenths, style.bold));
+    const QFontMetricsF& fm = metrics(style.sizeTenths, style.bold);
     const int ascent = int(std::lround(fm.ascent()));
     const int descent = int(std::lround(fm.descent()));
     const int lineHeight = ascent + descent;

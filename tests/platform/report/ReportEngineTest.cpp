@@ -1,3 +1,4 @@
+#include "platform/report/Row.h"
 #include "tests/platform/report/ReportTestRows.h"
 
 #include <gtest/gtest.h>
@@ -247,4 +248,15 @@ TEST(ReportEngine, ACanGrowBandHoldsItsWholeParagraph)
         EXPECT_LE(it->rect.right(), band.front()->rect.left() + 3000);
         EXPECT_LE(it->rect.bottom(), band.front()->rect.bottom());
     }
+}
+
+TEST(ReportRow, FlagsAndTextsReadNullLeniently)
+{
+    auto rs = dao::Recordset::fromRows({QStringLiteral("CobrosParciales"), QStringLiteral("veraz"), QStringLiteral("cliente")},
+                                       {{Value(), Value(true), Value()}});
+    EXPECT_FALSE(report::flag(rs.get(), QStringLiteral("cobrosparciales")));
+    EXPECT_TRUE(report::flag(rs.get(), QStringLiteral("VERAZ")));
+    EXPECT_EQ(report::text(rs.get(), QStringLiteral("cliente")), QString());
+    EXPECT_FALSE(report::flag(nullptr, QStringLiteral("veraz")));
+    EXPECT_THROW(rs->Fields(QStringLiteral("cliente")).toCurrency(), dao::Exception);  // amounts stay strict
 }
