@@ -261,14 +261,15 @@ private:
         return area_.top() + area_.height() - (pf ? pf->height : 0);
     }
 
-    void printBody(Band* b)
+    // Prints one instance of a body band; answers what it printed (nothing for an empty band).
+    std::optional<Snapshot> printBody(Band* b)
     {
-        if (!b) return;
+        if (!b) return std::nullopt;
         bind(*b);
         hook(b->onFormat, b->formatOrigin, *b);
         if (printsNothing(*b)) {
             hook(b->onBeforePrint, b->beforePrintOrigin, *b);
-            return;
+            return std::nullopt;
         }
         const int h = measure(*b);
         if (pendingBreak_ || (bodyOnPage_ && y_ + h > limit())) {
@@ -276,7 +277,7 @@ private:
             openPage(false);
         }
         hook(b->onBeforePrint, b->beforePrintOrigin, *b);
-        const Snapshot s = build(*b);
+        Snapshot s = build(*b);
         place(s, 0);
         for (int k = 1; k < s.slices(); ++k) {
             closePage();
@@ -285,14 +286,16 @@ private:
         }
         bodyOnPage_ = true;
         if (b->newPageAfter) pendingBreak_ = true;
+        return s;
     }
 
     void printGroupHeader(Band* gh)
     {
         if (!gh) return;
-        printBody(gh);
-        if (gh->repeatOnEachPage) {
-            repeatedHeader_ = build(*gh);
+        std::optional<Snapshot> printed = printBody(gh);
+        if (gh->repeatOnEachPage && printed) {
+            // Repeated as printed: its hooks and sub-reports do not run again.
+            repeatedHeader_ = std::move(printed);
             repeatedHeader_->subs.clear();
         }
     }

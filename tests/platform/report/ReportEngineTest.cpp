@@ -260,3 +260,22 @@ TEST(ReportRow, FlagsAndTextsReadNullLeniently)
     EXPECT_FALSE(report::flag(nullptr, QStringLiteral("veraz")));
     EXPECT_THROW(rs->Fields(QStringLiteral("cliente")).toCurrency(), dao::Exception);  // amounts stay strict
 }
+
+TEST(ReportEngine, ARepeatedGroupHeaderPrintsOnTheContinuedPageWithoutRunningAgain)
+{
+    report::Report r;
+    int headerCalls = 0;
+    auto& gh = r.addBand(Section::GroupHeader1, 500);
+    gh.repeatOnEachPage = true;
+    gh.label(QStringLiteral("LabelColumnas"), {0, 0, 3000, 250}, QStringLiteral("Credito"));
+    gh.onFormat = [&](const BandContext&) { ++headerCalls; };
+    auto& d = r.addBand(Section::Detail, 1000);
+    d.field(QStringLiteral("FieldNumero"), {0, 0, 1000, 250}, QStringLiteral("idcredito"));
+    r.setData(creditRows(20));  // 15 rows under the header on the first page
+    const Document doc = Engine().run(r);
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.texts(0, QStringLiteral("FieldNumero")).size(), 15);
+    EXPECT_EQ(doc.texts(1, QStringLiteral("LabelColumnas")), QStringList{QStringLiteral("Credito")});
+    EXPECT_EQ(bandsOf(doc, 1, Section::Detail).front()->rect.top(), top + 500);
+    EXPECT_EQ(headerCalls, 1);
+}
