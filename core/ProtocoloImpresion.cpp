@@ -26,7 +26,7 @@ bool ImprimirConProtocolo(const PedidoImpresion& p)
         filas = p.abrir();
     } else {
         if (!BaseDatos) throw std::logic_error("no database open");
-        filas = BaseDatos->OpenRecordset(p.sql, p.parametros);
+        filas = BaseDatos->OpenRecordset(p.sql, p.parametros, p.tipos);
     }
     if (!filas || filas->AtEOF()) {
         if (p.siVacio) p.siVacio();

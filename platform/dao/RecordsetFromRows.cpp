@@ -11,7 +11,18 @@ std::unique_ptr<Recordset> Recordset::fromRows(const QStringList& names, const Q
                                 .arg(rows[i].size())
                                 .arg(names.size()));
     auto rs = std::make_unique<Recordset>();
-    rs->names_ = names;
+    for (int c = 0; c < names.size(); ++c) {
+        // A column's type is that of its first non-Null value, as a column typed by storage.
+        FieldType t = FieldType::Null;
+        for (const auto& row : rows)
+            if (!row[c].isNull()) {
+                t = row[c].type();
+                break;
+            }
+        rs->names_.append(names[c]);
+        rs->types_.append(t);
+        if (!rs->byName_.contains(names[c].toLower())) rs->byName_.insert(names[c].toLower(), c);
+    }
     rs->rows_ = rows;
     return rs;
 }
