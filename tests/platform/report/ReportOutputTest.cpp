@@ -5,6 +5,7 @@
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -55,6 +56,26 @@ TEST(ReportOutput, APdfOfATwoPageListReadsBack)
     EXPECT_TRUE(text.contains(QStringLiteral("18,757.50")) || text.contains(QStringLiteral("18757.50")));
     EXPECT_TRUE(text.contains(QStringLiteral("000060")));
     EXPECT_EQ(text.count(u'\f'), 2);  // one form feed after each page
+}
+
+TEST(ReportOutput, PrintingPutsEveryPageOnA4)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("impreso.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::Letter));  // the printer's own default must not win
+    ASSERT_TRUE(report::printDocument(twoPageList(), printer));
+
+    QProcess p;
+    p.start(pdftotext, {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(text.count(u'\f'), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("000048")));
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
 }
 
 TEST(ReportOutput, APageRendersToAnImageOfA4Proportions)
