@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <cstdio>
 
 namespace dao {
 
@@ -22,6 +23,22 @@ FieldType declaredType(const char* decl)
     if (t == "YESNO") return FieldType::YesNo;
     if (t.contains("CHAR") || t.contains("TEXT") || t.contains("CLOB")) return FieldType::Text;
     return FieldType::Null;
+}
+
+// 'YYYY-MM-DD' read by hand: QDate::fromString goes through the general date parser, far too slow
+// for a value read in every row.
+QDate isoDate(const unsigned char* p, int n)
+{
+    auto digit = [&](int i) { return p[i] >= '0' && p[i] <= '9'; };
+    if (n != 10 || p[4] != '-' || p[7] != '-') return {};
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!digit(i)) return {};
+    auto num = [&](int i, int len) {
+        int v = 0;
+        for (int k = 0; k < len; ++k) v = v * 10 + (p[i + k] - '0');
+        return v;
+    };
+    return QDate(num(0, 4), num(5, 2), num(8, 2));
 }
 
 QString storedText(sqlite3_stmt* st, int i)
@@ -54,11 +71,10 @@ Value readValue(sqlite3_stmt* st, int i, FieldType type, const QString& column)
         break;
     case FieldType::Date:
         if (storage == SQLITE_TEXT) {
-            const QString t = storedText(st, i);
-            const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+            const QDate d = isoDate(sqlite3_column_text(st, i), sqlite3_column_bytes(st, i));
             if (!d.isValid())
-                detail::raise(SQLITE_MISMATCH,
-                              QStringLiteral("La fecha '%1' del campo %2 no es válida").arg(t, column));
+                detail::raise(SQLITE_MISMATCH, QStringLiteral("La fecha '%1' del campo %2 no es válida")
+                                                   .arg(storedText(st, i), column));
             return Value(d);
         }
         break;
@@ -96,21 +112,42 @@ int progreso(void* p)
 }
 }
 
+// A prepared statement and the shape of its result, read once.
+struct Preparada {
+    sqlite3_stmt* st = nullptr;
+    QStringList names;
+    QList<FieldType> types;  // from the declared types
+    QHash<QString, int> byName;  // lower-case name -> first column of that name
+    ~Preparada() { sqlite3_finalize(st); }
+
+    void leerForma()
+    {
+        names.clear();
+        types.clear();
+        byName.clear();
+        const int n = sqlite3_column_count(st);
+        for (int i = 0; i < n; ++i) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(st, i));
+            names.append(name);
+            types.append(declaredType(sqlite3_column_decltype(st, i)));
+            const QString clave = name.toLower();
+            if (!byName.contains(clave)) byName.insert(clave, i);
+        }
+    }
+};
+
 struct Database::Cache {
-    QHash<QString, sqlite3_stmt*> statements;
+    QHash<QString, std::shared_ptr<Preparada>> statements;
     Limite limite;
 
-    void clear()
-    {
-        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
-        statements.clear();
-    }
+    void clear() { statements.clear(); }
     ~Cache() { clear(); }
 };
 
 // A cached statement in use: reset and unbound when the operation ends, however it ends.
 struct Database::Statement {
     sqlite3_stmt* st = nullptr;
+    std::shared_ptr<Preparada> forma;
     Limite* limite = nullptr;
     Statement() = default;
     Statement(const Statement&) = delete;
@@ -133,8 +170,10 @@ int bindValue(sqlite3_stmt* st, int index, const Value& v)
     case FieldType::Double: return sqlite3_bind_double(st, index, v.toDouble());
     case FieldType::Currency: return sqlite3_bind_int64(st, index, v.toCurrency().diezmilesimos());
     case FieldType::Date: {
-        const QByteArray t = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-        return sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        const QDate d = v.toDate();
+        char t[32];
+        const int n = std::snprintf(t, sizeof t, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+        return sqlite3_bind_text(st, index, t, n, SQLITE_TRANSIENT);
     }
     case FieldType::Text: {
         const QByteArray t = v.toText().toUtf8();
@@ -161,7 +200,8 @@ void Database::attach(sqlite3* db, const QString& path)
 void Database::prepare(Statement& s, const QString& sql, const Params& params)
 {
     if (!db_) detail::raise(SQLITE_MISUSE, QStringLiteral("La base de datos no está abierta"));
-    sqlite3_stmt* st = cache_->statements.value(sql, nullptr);
+    std::shared_ptr<Preparada> p = cache_->statements.value(sql);
+    sqlite3_stmt* st = p ? p->st : nullptr;
     if (!st) {
         const QByteArray text = sql.toUtf8();
         const char* tail = nullptr;
@@ -172,10 +212,14 @@ void Database::prepare(Statement& s, const QString& sql, const Params& params)
             sqlite3_finalize(st);
             detail::raise(SQLITE_MISUSE, QStringLiteral("Hay texto después del final de la instrucción SQL"));
         }
+        p = std::make_shared<Preparada>();
+        p->st = st;
+        p->leerForma();
         if (cache_->statements.size() >= maxCachedStatements) cache_->clear();
-        cache_->statements.insert(sql, st);
+        cache_->statements.insert(sql, p);
     }
     s.st = st;
+    s.forma = p;
     s.limite = &cache_->limite;
     const int count = sqlite3_bind_parameter_count(st);
     std::vector<bool> bound(size_t(count) + 1, false);
@@ -203,17 +247,17 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const Par
     Statement s;
     prepare(s, sql, params);
     sqlite3_stmt* st = s.st;
+    // A changed schema re-prepares the statement underneath; its shape is read again then.
+    if (sqlite3_column_count(st) != s.forma->names.size()) s.forma->leerForma();
     auto rs = std::unique_ptr<Recordset>(new Recordset);
-    const int n = sqlite3_column_count(st);
-    for (int i = 0; i < n; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st, i));
-        FieldType t = declaredType(sqlite3_column_decltype(st, i));
-        for (const auto& [col, given] : types)
-            if (col.compare(name, Qt::CaseInsensitive) == 0) t = given;
-        rs->names_.append(name);
-        rs->types_.append(t);
-        if (!rs->byName_.contains(name.toLower())) rs->byName_.insert(name.toLower(), i);
+    rs->names_ = s.forma->names;
+    rs->types_ = s.forma->types;
+    rs->byName_ = s.forma->byName;
+    for (const auto& [col, given] : types) {
+        const int i = rs->byName_.value(col.toLower(), -1);
+        if (i >= 0) rs->types_[i] = given;
     }
+    const int n = int(rs->names_.size());
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_DONE) break;

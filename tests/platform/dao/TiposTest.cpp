@@ -97,3 +97,14 @@ TEST_F(Tipos, LasExpresionesSeTipanPorLoGuardadoSalvoQueSeIndiqueElTipo)
                               {{"suma", FieldType::Currency}});
     EXPECT_TRUE(vacia->Fields("suma").isNull());
 }
+
+TEST_F(Tipos, UnaFechaMalGuardadaEsUnErrorAlLeerla)
+{
+    bd.ejecutar(QStringLiteral("CREATE TABLE sinregla (f DATETEXT); INSERT INTO sinregla VALUES ('2027-02-30')"));
+    try {
+        bd.consultar(QStringLiteral("SELECT f FROM sinregla"));
+        ADD_FAILURE() << "leyó una fecha imposible";
+    } catch (const dao::Exception& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("2027-02-30"))) << e.what();
+    }
+}
