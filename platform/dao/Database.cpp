@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <cmath>
 #include <cstdio>
 
 namespace dao {
@@ -64,7 +65,13 @@ Value readValue(sqlite3_stmt* st, int i, FieldType type, const QString& column)
     switch (type) {
     case FieldType::Currency:
         if (storage == SQLITE_INTEGER) return Value(Importe::desdeDiezmilesimos(sqlite3_column_int64(st, i)));
-        if (storage == SQLITE_FLOAT) return Value(sqlite3_column_double(st, i)).toCurrency();
+        if (storage == SQLITE_FLOAT) {
+            // Still ten-thousandths (an expression over amounts), to the nearest whole one.
+            const double d = std::nearbyint(sqlite3_column_double(st, i));
+            if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+                detail::raise(SQLITE_MISMATCH, QStringLiteral("Desbordamiento en el campo %1").arg(column));
+            return Value(Importe::desdeDiezmilesimos(static_cast<std::int64_t>(d)));
+        }
         break;
     case FieldType::YesNo:
         if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_column_double(st, i) != 0);
