@@ -279,3 +279,11 @@ TEST(ReportEngine, ARepeatedGroupHeaderPrintsOnTheContinuedPageWithoutRunningAga
     EXPECT_EQ(bandsOf(doc, 1, Section::Detail).front()->rect.top(), top + 500);
     EXPECT_EQ(headerCalls, 1);
 }
+
+TEST(ReportEngine, ABoundFieldInThePageHeaderShowsTheFirstRecordOfItsPage)
+{
+    ListReport r;
+    r.section(Section::PageHeader).field(QStringLiteral("FieldDesde"), {6000, 0, 1000, 300}, QStringLiteral("idcredito"));
+    r.setData(creditRows(60));
+    EXPECT_EQ(Engine().run(r).texts(QStringLiteral("FieldDesde")), (QStringList{QStringLiteral("1"), QStringLiteral("49")}));
+}
