@@ -2,7 +2,7 @@
 
 #include "core/Atrapar.h"
 #include "core/BaseAbierta.h"
-#include "core/LineasCobro.h"
+#include "core/LineasDeCobro.h"
 #include "core/Servicios.h"
 
 #include <stdexcept>
@@ -178,19 +178,19 @@ std::int32_t CheckRegistros(Tabla tabla)
 Importe ObtenerImporteParcialX(std::int32_t idcredito, std::int32_t numcuota)
 {
     return Atrapar(P("Error en funcion ObtenerImporteParcialX"), Importe(),
-                   [&] { return lineas::ImporteParcial(idcredito, numcuota); });
+                   [&] { return LineasDeCobro::DeCuota(idcredito, numcuota).parcial(idcredito, numcuota); });
 }
 
 Importe ObtenerMoraCobrada(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerMoraCobrada"), Importe(),
-                   [&] { return lineas::MoraCobradaDespuesDe(idcredito, numcuota, fecha); });
+                   [&] { return LineasDeCobro::DeCuota(idcredito, numcuota).moraCobradaDespuesDe(idcredito, numcuota, fecha); });
 }
 
 Importe ObtenerTotalParcial(std::int32_t idcredito, std::int32_t numcuota)
 {
     return Atrapar(P("Error en funcion ObtenerTotalParcial"), Importe(),
-                   [&] { return lineas::TotalParcial(idcredito, numcuota); });
+                   [&] { return LineasDeCobro::DeCuota(idcredito, numcuota).total(idcredito, numcuota); });
 }
 
 std::int32_t UltimoId(Numerador columna)

@@ -1,0 +1,27 @@
+#pragma once
+// What an installment, a credit or a client owes at a date, the late interest still owed,
+// the days in arrears and the total collected on a credit.
+// Each routine traps its own faults, reports them once and answers 0; a sum whose inner step
+// faulted answers 0 as a whole, never a smaller partial figure. A caller that shows the figure
+// wraps the call in a GuardiaFallos to tell a fault from a real 0.
+
+#include "platform/types/Importe.h"
+
+#include <QDate>
+#include <cstdint>
+
+// Late interest still owed: computed less collected, never below zero. Every screen and report
+// that subtracts collected late interest uses this one rule.
+Importe MoraAdeudada(Importe calculada, Importe cobrada);
+
+Importe ObtenerSaldoCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha);
+Importe ObtenerMoraCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha);
+Importe ObtenerSaldoCredito(std::int32_t idcredito, const QDate& fecha);
+// At today's date, over the client's current credits only.
+Importe ObtenerSaldoCliente(std::int32_t idcliente);
+// The three arrears figures count only while the credit is current.
+Importe ObtenerMoraCredito(std::int32_t idcredito, const QDate& fecha);
+Importe ObtenerSaldoMoraCredito(std::int32_t idcredito, const QDate& fecha);
+// A whole number of days, carried in the amount type.
+Importe ObtenerDiasMoraCredito(std::int32_t idcredito, const QDate& fecha);
+Importe ObtenerTotalCobrado(std::int32_t idcredito);

@@ -1,0 +1,112 @@
+#include "tests/core/CarteraDePrueba.h"
+
+#include "core/Conexion.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+dao::Value F(const QDate& d) { return d.isValid() ? dao::Value(d) : dao::Value(); }
+}
+
+Importe Pesos(const char* texto) { return *Importe::parsear(QString::fromLatin1(texto)); }
+
+void InsertarCliente(std::int32_t id, const QString& legajo, const dao::Value& creditomaximo)
+{
+    BaseDatos->Execute(S("INSERT INTO clientes (idcliente, nombre, apellido, numlegajo, creditomaximo)"
+                         " VALUES (:id, 'JUAN', 'PEREZ', :l, :m)"),
+                       {{S(":id"), id}, {S(":l"), legajo}, {S(":m"), creditomaximo}});
+}
+
+void InsertarCredito(std::int32_t id, std::int32_t cliente, const QDate& finalizacion, const QDate& bloqueo)
+{
+    BaseDatos->Execute(S("INSERT INTO creditos (idcredito, idcliente, importeafinanciar, numcuotas,"
+                         " fechafinalizacion, fechabloqueo) VALUES (:c, :cl, :cap, 6, :fin, :bloq)"),
+                       {{S(":c"), id},
+                        {S(":cl"), cliente},
+                        {S(":cap"), Pesos("3000")},
+                        {S(":fin"), F(finalizacion)},
+                        {S(":bloq"), F(bloqueo)}});
+}
+
+void InsertarCuota(const CuotaDePrueba& c)
+{
+    BaseDatos->Execute(S("INSERT INTO cuotas (numfactura, idcredito, numcuota, importevencimiento1, importevencimiento2,"
+                         " fechavencimiento1, fechavencimiento2, fechacobro, fecharefinanciacion, cuotacomodin,"
+                         " fechacobromora) VALUES (:f, :c, :q, :i1, :i2, :v1, :v2, :cobro, :ref, :com, :mora)"),
+                       {{S(":f"), c.numfactura},
+                        {S(":c"), c.credito},
+                        {S(":q"), c.numcuota},
+                        {S(":i1"), c.importe1},
+                        {S(":i2"), c.importe2},
+                        {S(":v1"), c.vencimiento1},
+                        {S(":v2"), c.vencimiento2.isValid() ? c.vencimiento2 : c.vencimiento1},
+                        {S(":cobro"), F(c.cobro)},
+                        {S(":ref"), F(c.refinanciacion)},
+                        {S(":com"), c.comodin},
+                        {S(":mora"), F(c.inicioMora)}});
+}
+
+void InsertarIngreso(std::int32_t credito, std::int32_t numcuota, const QDate& fecha, Importe importe, bool comun,
+                     std::int32_t numrecibo)
+{
+    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, numrecibo, itemcomun)"
+                         " VALUES (:c, :q, :f, :i, :r, :comun)"),
+                       {{S(":c"), credito},
+                        {S(":q"), numcuota},
+                        {S(":f"), fecha},
+                        {S(":i"), importe},
+                        {S(":r"), numrecibo},
+                        {S(":comun"), comun}});
+}
+
+// Client 1: credit 10 current (installments collected, refinanced, wildcard, 10 days overdue, due today,
+//           pending with a larger second amount) and credit 11 finished (one installment left open).
+// Client 2 (no credit limit): credit 20 blocked, one installment 40 days overdue and one pending.
+// Client 3 (a client number that is not a number): credit 30 finished and blocked, no installments.
+void CargarCarteraChica()
+{
+    InsertarCliente(1, S("101"), Pesos("5000"));
+    InsertarCliente(2, S("102"), dao::Value());
+    InsertarCliente(3, S("X12"), Pesos("100"));
+    InsertarCredito(10, 1);
+    InsertarCredito(11, 1, QDate(2027, 2, 1));
+    InsertarCredito(20, 2, {}, QDate(2027, 2, 15));
+    InsertarCredito(30, 3, QDate(2027, 1, 1), QDate(2026, 12, 1));
+
+    CuotaDePrueba q;
+    q.credito = 10;
+    q.numcuota = 1, q.numfactura = 1001, q.vencimiento1 = QDate(2027, 1, 10), q.cobro = QDate(2027, 1, 10);
+    InsertarCuota(q);
+    q = {}, q.credito = 10;
+    q.numcuota = 2, q.numfactura = 1002, q.vencimiento1 = QDate(2027, 2, 10), q.refinanciacion = QDate(2027, 2, 20);
+    InsertarCuota(q);
+    q = {}, q.credito = 10;
+    q.numcuota = 3, q.numfactura = 1003, q.vencimiento1 = QDate(2027, 2, 10), q.comodin = true;
+    InsertarCuota(q);
+    q = {}, q.credito = 10;
+    q.numcuota = 4, q.numfactura = 1004, q.vencimiento1 = QDate(2027, 3, 5);
+    InsertarCuota(q);
+    q = {}, q.credito = 10;
+    q.numcuota = 5, q.numfactura = 1005, q.vencimiento1 = QDate(2027, 3, 15);
+    InsertarCuota(q);
+    q = {}, q.credito = 10;
+    q.numcuota = 6, q.numfactura = 1006, q.vencimiento1 = QDate(2027, 4, 1), q.vencimiento2 = QDate(2027, 4, 10);
+    q.importe2 = Pesos("1200");
+    InsertarCuota(q);
+
+    q = {}, q.credito = 11;
+    q.numcuota = 1, q.numfactura = 1101, q.vencimiento1 = QDate(2027, 1, 5);
+    InsertarCuota(q);
+    q = {}, q.credito = 11;
+    q.numcuota = 2, q.numfactura = 1102, q.vencimiento1 = QDate(2027, 1, 20), q.cobro = QDate(2027, 1, 20);
+    InsertarCuota(q);
+
+    q = {}, q.credito = 20;
+    q.numcuota = 1, q.numfactura = 2001, q.vencimiento1 = QDate(2027, 2, 3);
+    InsertarCuota(q);
+    q = {}, q.credito = 20;
+    q.numcuota = 2, q.numfactura = 2002, q.vencimiento1 = QDate(2027, 5, 3);
+    InsertarCuota(q);
+
+    InsertarIngreso(10, 1, QDate(2027, 1, 10), Pesos("1000"), true, 7);
+    InsertarIngreso(11, 2, QDate(2027, 1, 20), Pesos("1000"), true, 8);
+}
