@@ -1,0 +1,215 @@
+#include "platform/widgets/ReportListView.h"
+
+#include "platform/widgets/NumberText.h"
+#include "platform/widgets/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <stdexcept>
+
+namespace widgets {
+namespace {
+constexpr int CheckRole = Qt::UserRole + 41;  // the tick as last seen, to tell the operator's from ours
+
+class Guard {
+public:
+    explicit Guard(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~Guard() { flag_ = old_; }
+
+private:
+    bool& flag_;
+    bool old_;
+};
+}
+
+ReportListView::ReportListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    installEventFilter(this);
+
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem*) {
+        if (!programmatic_ && now) emit itemClick(now);
+    });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+        if (item) emit itemDblClick(item);
+    });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column != 0 || !checkBoxes_ || programmatic_) return;
+        const bool now = item->checkState(0) == Qt::Checked;
+        if (item->data(0, CheckRole).toBool() == now) return;
+        item->setData(0, CheckRole, now);
+        emit itemCheck(item, now);
+    });
+    connect(header(), &QHeaderView::sectionClicked, this, &ReportListView::onHeaderClicked);
+}
+
+void ReportListView::setColumns(const QList<Column>& columns)
+{
+    columns_ = columns;
+    setColumnCount(int(columns.size()));
+    QStringList labels;
+    for (const Column& c : columns) labels << c.header;
+    setHeaderLabels(labels);
+    for (int i = 0; i < columns.size(); ++i) {
+        headerItem()->setTextAlignment(i, columns[i].align | Qt::AlignVCenter);
+        header()->resizeSection(i, twips(columns[i].widthTw));
+    }
+}
+
+void ReportListView::setCheckBoxes(bool on) { checkBoxes_ = on; }
+
+QTreeWidgetItem* ReportListView::addRow(const QStringList& cells)
+{
+    Guard g(programmatic_);
+    const bool wasEmpty = topLevelItemCount() == 0;
+    auto* item = new QTreeWidgetItem();
+    for (int i = 0; i < cells.size(); ++i) {
+        item->setText(i, cells[i]);
+        if (i < columns_.size()) item->setTextAlignment(i, columns_[i].align | Qt::AlignVCenter);
+    }
+    if (checkBoxes_) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+        item->setData(0, CheckRole, false);
+    }
+    addTopLevelItem(item);
+    if (wasEmpty) {
+        setCurrentItem(item);
+        item->setSelected(true);
+    }
+    return item;
+}
+
+void ReportListView::removeAllRows()
+{
+    Guard g(programmatic_);
+    clear();
+}
+
+QString ReportListView::cell(int r, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(r);
+    if (!item || column < 0 || column >= columnCount()) throw std::out_of_range("Índice fuera de los límites");
+    return item->text(column);
+}
+
+void ReportListView::setCell(int r, int column, const QString& text)
+{
+    QTreeWidgetItem* item = topLevelItem(r);
+    if (!item || column < 0 || column >= columnCount()) throw std::out_of_range("Índice fuera de los límites");
+    Guard g(programmatic_);
+    item->setText(column, text);
+}
+
+QTreeWidgetItem* ReportListView::selectedRow() const
+{
+    const auto sel = selectedItems();
+    return sel.isEmpty() ? nullptr : sel.first();
+}
+
+int ReportListView::selectedIndex() const
+{
+    QTreeWidgetItem* r = selectedRow();
+    return r ? indexOfTopLevelItem(r) : -1;
+}
+
+void ReportListView::selectRow(int i)
+{
+    QTreeWidgetItem* item = topLevelItem(i);
+    if (!item) throw std::out_of_range("Índice fuera de los límites");
+    Guard g(programmatic_);
+    setCurrentItem(item);
+    item->setSelected(true);
+}
+
+bool ReportListView::isChecked(int r) const
+{
+    const QTreeWidgetItem* item = topLevelItem(r);
+    if (!item) throw std::out_of_range("Índice fuera de los límites");
+    return checkBoxes_ && item->checkState(0) == Qt::Checked;
+}
+
+void ReportListView::setChecked(int r, bool checked)
+{
+    QTreeWidgetItem* item = topLevelItem(r);
+    if (!item) throw std::out_of_range("Índice fuera de los límites");
+    Guard g(programmatic_);
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    item->setData(0, CheckRole, checked);
+}
+
+void ReportListView::paintRow(QTreeWidgetItem* item, const QColor& colour, const QList<int>& columns, bool bold)
+{
+    if (!item) return;
+    Guard g(programmatic_);
+    for (int c : columns) {
+        item->setForeground(c, colour);
+        QFont f = font();
+        f.setBold(bold);
+        item->setFont(c, f);
+    }
+}
+
+void ReportListView::onHeaderClicked(int column)
+{
+    emit columnClick(column);
+    if (topLevelItemCount() < 2) return;
+    if (column != sortColumn_) {
+        sortColumn_ = column;
+        sortOrder_ = Qt::DescendingOrder;
+    } else {
+        sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    }
+    Guard g(programmatic_);
+    sortItems(column, sortOrder_);
+}
+
+bool ReportListView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == this && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            emit enterPressed();
+            return true;
+        }
+    }
+    return QTreeWidget::eventFilter(watched, e);
+}
+
+void ReportListView::keyPressEvent(QKeyEvent* e)
+{
+    // Space ticks the current row: the operator's path, so it reports itemCheck.
+    if (checkBoxes_ && e->key() == Qt::Key_Space && currentItem()) {
+        QTreeWidgetItem* item = currentItem();
+        item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        return;
+    }
+    QTreeWidget::keyPressEvent(e);
+}
+
+void ReportListView::mousePressEvent(QMouseEvent* e)
+{
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::mousePressEvent(e);
+    // A click on the row that already was current changes nothing, but it is still an ItemClick.
+    QTreeWidgetItem* hit = itemAt(e->position().toPoint());
+    if (hit && hit == before && e->button() == Qt::LeftButton) emit itemClick(hit);
+}
+
+std::optional<std::int32_t> toLong(const QString& text) { return parseLong(text); }
+std::optional<Importe> toAmount(const QString& text) { return parseAmount(text); }
+
+}  // namespace widgets

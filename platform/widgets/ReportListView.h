@@ -1,0 +1,81 @@
+#pragma once
+// List view in report mode. Differences from QTreeWidget that the screens rely on:
+// - column widths in twips; a width-0 column stays filled, readable and widenable; no stretching;
+// - the first row that enters an empty list becomes the selected row (without an itemClick);
+// - itemClick and itemCheck come from the operator only, never from code;
+// - rows keep the order they were added in until the operator clicks a column header; each click
+//   toggles the order of that column's text (the first one descending).
+
+#include "platform/types/Importe.h"
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QTreeWidget>
+#include <cstdint>
+#include <optional>
+
+namespace widgets {
+
+class ReportListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    struct Column {
+        QString header;
+        int widthTw = 1000;
+        Qt::Alignment align = Qt::AlignLeft;
+    };
+
+    explicit ReportListView(QWidget* parent = nullptr);
+
+    void setColumns(const QList<Column>& columns);
+    void setCheckBoxes(bool on);
+    bool checkBoxes() const { return checkBoxes_; }
+
+    // Row text is column 0, SubItems(i) is column i.
+    QTreeWidgetItem* addRow(const QStringList& cells);
+    void removeAllRows();
+    int rowCount() const { return topLevelItemCount(); }
+    QTreeWidgetItem* row(int i) const { return topLevelItem(i); }
+    int rowIndex(QTreeWidgetItem* item) const { return indexOfTopLevelItem(item); }
+    // The exact text, hidden columns included; a missing row or column is a fault (std::out_of_range).
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+
+    QTreeWidgetItem* selectedRow() const;
+    int selectedIndex() const;
+    // Selects in code: no itemClick.
+    void selectRow(int i);
+    bool isChecked(int row) const;
+    void setChecked(int row, bool checked);  // in code: no itemCheck
+
+    // Colour and weight of the named cells of one row; the other cells keep theirs.
+    void paintRow(QTreeWidgetItem* item, const QColor& colour, const QList<int>& columns, bool bold);
+
+signals:
+    void itemClick(QTreeWidgetItem* item);
+    void itemCheck(QTreeWidgetItem* item, bool checked);
+    void itemDblClick(QTreeWidgetItem* item);
+    void enterPressed();
+    void columnClick(int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void onHeaderClicked(int column);
+    void rememberCheck(QTreeWidgetItem* item);
+    QList<Column> columns_;
+    bool checkBoxes_ = false;
+    bool programmatic_ = false;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+};
+
+// Read-back of cells as the old conversions did: empty or bad text is no value, never a silent 0.
+std::optional<std::int32_t> toLong(const QString& text);
+std::optional<Importe> toAmount(const QString& text);
+
+}  // namespace widgets

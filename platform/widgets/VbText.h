@@ -1,0 +1,11 @@
+#pragma once
+// Text helpers with the old runtime's rules.
+
+#include <QString>
+
+namespace widgets {
+
+// Removes leading and trailing blanks only; tabs and line breaks stay (QString::trimmed removes them too).
+QString vbTrim(const QString& s);
+
+}  // namespace widgets
