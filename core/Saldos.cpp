@@ -193,14 +193,11 @@ Importe ObtenerDiasMoraCredito(std::int32_t idcredito, const QDate& fecha)
 Importe ObtenerTotalCobrado(std::int32_t idcredito)
 {
     return Atrapar(P("Error en funcion ObtenerTotalCobrado"), Importe(), [&] {
-        // Installment parts and late-interest lines alike, added exactly in the amount type.
-        auto rs = BaseAbierta().OpenRecordset(P("SELECT importecobrado FROM ingresos WHERE idcredito = :c"),
-                                              {{P(":c"), idcredito}});
-        Importe suma;
-        for (; !rs->AtEOF(); rs->MoveNext()) {
-            const dao::Value v = rs->Fields(P("importecobrado"));
-            if (!v.isNull()) suma += v.toCurrency();
-        }
-        return suma;
+        // Installment parts and late-interest lines alike; the engine adds the stored
+        // ten-thousandths exactly and fails rather than overflow.
+        auto rs = BaseAbierta().OpenRecordset(P("SELECT SUM(importecobrado) AS suma FROM ingresos WHERE idcredito = :c"),
+                                              {{P(":c"), idcredito}}, {{P("suma"), dao::FieldType::Currency}});
+        const dao::Value suma = rs->Fields(P("suma"));
+        return suma.isNull() ? Importe() : suma.toCurrency();
     });
 }

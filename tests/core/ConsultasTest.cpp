@@ -90,6 +90,9 @@ TEST_F(Consultas, UltimoIdDistingueTablaVaciaDeFallo)
     EXPECT_EQ(UltimoId(Numerador::idcredito), 30);
     EXPECT_EQ(UltimoId(Numerador::numfactura), 2002);
     EXPECT_EQ(UltimoId(Numerador::idingreso), 2);
+    EXPECT_EQ(UltimoId(Numerador::ultimonumrecibo), 0);
+    BaseDatos->Execute(S("INSERT INTO configuracion (ultimonumrecibo) VALUES (41)"));
+    EXPECT_EQ(UltimoId(Numerador::ultimonumrecibo), 41);
 
     BaseDatos->Execute(S("DELETE FROM ingresos"));
     GuardiaFallos vacia;

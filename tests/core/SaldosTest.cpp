@@ -101,6 +101,15 @@ TEST_F(Saldos, SumasPorCreditoYPorCliente)
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
 
+TEST_F(Saldos, TotalCobradoSumaPartesYMoraExactamente)
+{
+    InsertarIngreso(10, 4, QDate(2027, 3, 1), Pesos("0.0001"), true);
+    InsertarIngreso(10, 4, QDate(2027, 3, 8), Pesos("3.25"), false);
+    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, itemcomun) VALUES (10, 4, '2027-03-09', 0)"));
+    InsertarIngreso(11, 1, QDate(2027, 3, 8), Pesos("7"), true);  // another credit
+    EXPECT_EQ(ObtenerTotalCobrado(10), Pesos("1003.2501"));
+}
+
 TEST_F(Saldos, DiasDeMoraSeSumanPorCuota)
 {
     InsertarCredito(72, 1);
