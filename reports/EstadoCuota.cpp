@@ -1,5 +1,8 @@
 #include "reports/EstadoCuota.h"
 
+#include "platform/dao/Dao.h"
+#include "platform/report/Row.h"
+
 QString statusWord(const EstadoCuota& c, const QDate& hoy, bool withVenceHoy)
 {
     const bool impaga = !c.fechacobro.isValid();
@@ -14,4 +17,15 @@ QString statusWord(const EstadoCuota& c, const QDate& hoy, bool withVenceHoy)
     if (c.cuotacomodin) palabra = QStringLiteral("Comodin");
     if (c.cobrosparciales) palabra += QStringLiteral("(*)");
     return palabra;
+}
+
+EstadoCuota LeerEstadoCuota(const dao::Recordset& rs)
+{
+    auto fecha = [&](const char* col) {
+        const dao::Value v = rs.Fields(QString::fromLatin1(col));
+        return v.isNull() ? QDate() : v.toDate();
+    };
+    auto marca = [&](const char* col) { return report::flag(&rs, QString::fromLatin1(col)); };
+    return {fecha("fechavencimiento1"), fecha("fechacobro"), fecha("fecharefinanciacion"), marca("cuotacomodin"),
+            marca("cobrosparciales")};
 }

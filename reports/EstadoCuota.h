@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+namespace dao { class Recordset; }
+
 struct EstadoCuota {
     QDate fechavencimiento1;    // invalid when Null
     QDate fechacobro;           // invalid while not collected
@@ -16,3 +18,6 @@ struct EstadoCuota {
 // "Vence hoy" is asked for by the installment list only; elsewhere an installment due today is "Pendiente".
 QString statusWord(const EstadoCuota& cuota, const QDate& hoy, bool withVenceHoy);
 
+
+// The five columns of the current row of a recordset (a Null flag counts as No).
+EstadoCuota LeerEstadoCuota(const dao::Recordset& rs);

@@ -1,0 +1,124 @@
+#include "reports/ARPagare.h"
+
+#include "reports/Apariencia.h"
+
+using namespace report;
+using namespace apariencia;
+
+namespace {
+
+// Caption and field pairs of one party's box, top to bottom.
+void Parte(Band& b, Twips izquierda, Twips arriba, Twips ancho, const QStringList& captions, const QStringList& campos)
+{
+    const TextStyle caption = TextStyle{}.size(80).setBold().colored(AzulMarino);
+    const TextStyle valor = TextStyle{}.size(80);
+    for (int i = 0; i < captions.size(); ++i) {
+        const Twips y = arriba + 80 + i * 270;
+        b.label(QStringLiteral("Label") + campos[i], QRect(izquierda + 100, y, 900, 250), captions[i], caption);
+        b.field(campos[i], QRect(izquierda + 1000, y, ancho - 1100, 250), {}, {}, valor);
+    }
+}
+
+}  // namespace
+
+ARPagare::ARPagare()
+{
+    const Twips ancho = AnchoUtil();
+
+    Band& ph = addBand(Section::PageHeader, 1750);
+    ph.shape(QStringLiteral("ShapeEncabezado"), QRect(0, 0, ancho, 1100), {}, Qt::darkGray, 120);
+    ph.label(QStringLiteral("LabelEncabezado"), QRect(200, 200, ancho - 1600, 350), QString(),
+             TextStyle{}.size(140).setBold().aligned(Align::Center));
+    ph.label(QStringLiteral("LabelLugarFecha"), QRect(200, 700, ancho - 1600, 280), QString(),
+             TextStyle{}.size(90).aligned(Align::Right));
+    PonerLogotipo(ph, ancho, 145);
+    ph.shape(QStringLiteral("ShapePagare"), QRect(0, 1200, ancho, 450), Beige, {}, 120);
+    ph.label(QStringLiteral("LabelPagare"), QRect(0, 1200, ancho, 450), QStringLiteral("PAGARE"),
+             TextStyle{}.size(120).setBold().aligned(Align::Center).middle());
+
+    Band& gh = addBand(Section::GroupHeader1, 6460);
+    gh.groupField = QStringLiteral("idcredito");
+    // A long note text must never be cut: the band grows with the paragraph.
+    gh.canGrow = true;
+    gh.shape(QStringLiteral("ShapeParrafo"), QRect(0, 100, ancho, 3900), CianClaro, Qt::darkGray, 120);
+    gh.richText(QStringLiteral("rtf"), QRect(200, 250, ancho - 400, 3650), QStringLiteral("[!PARRAFO1]"),
+                TextStyle{}.size(100));
+
+    const Twips mitad = (ancho - 200) / 2;
+    const Twips yPartes = 4150;
+    gh.shape(QStringLiteral("ShapeDeudor"), QRect(0, yPartes, mitad, 300), AzulAcero);
+    gh.label(QStringLiteral("LabelDeudor"), QRect(0, yPartes, mitad, 300), QStringLiteral("DEUDOR"),
+             TextStyle{}.size(80).setBold().colored(Qt::white).aligned(Align::Center).middle());
+    gh.shape(QStringLiteral("ShapeGarante"), QRect(mitad + 200, yPartes, mitad, 300), AzulAcero);
+    gh.label(QStringLiteral("LabelGarante"), QRect(mitad + 200, yPartes, mitad, 300), QStringLiteral("GARANTE"),
+             TextStyle{}.size(80).setBold().colored(Qt::white).aligned(Align::Center).middle());
+    gh.shape(QStringLiteral("ShapeCajaDeudor"), QRect(0, yPartes + 320, mitad, 1240), Celeste, {}, 60);
+    gh.shape(QStringLiteral("ShapeCajaGarante"), QRect(mitad + 200, yPartes + 320, mitad, 1240), Celeste, {}, 60);
+    const QStringList captions{QStringLiteral("Nombre"), QStringLiteral("N° DNI"), QStringLiteral("Domicilio"),
+                               QStringLiteral("Telefono")};
+    Parte(gh, 0, yPartes + 320, mitad, captions,
+          {QStringLiteral("FieldCliente"), QStringLiteral("FieldDocumento"), QStringLiteral("FieldDomicilio"),
+           QStringLiteral("FieldTelCliente")});
+    Parte(gh, mitad + 200, yPartes + 320, mitad, captions,
+          {QStringLiteral("FieldGarante"), QStringLiteral("FieldDocumentoGarante"),
+           QStringLiteral("FieldDomicilioGarante"), QStringLiteral("FieldTelGarante")});
+
+    // Kept for the opener but never printed.
+    gh.label(QStringLiteral("LabelNacionalidad"), QRect(100, yPartes + 1200, 900, 250), QStringLiteral("Barrio/zona:"))
+        .visible = false;
+    gh.field(QStringLiteral("FieldNacionalidad"), QRect(1000, yPartes + 1200, 2000, 250)).visible = false;
+    gh.label(QStringLiteral("LabelNacionalidadGarante"), QRect(mitad + 300, yPartes + 1200, 900, 250),
+             QStringLiteral("Nacionalidad"))
+        .visible = false;
+    gh.field(QStringLiteral("FieldNacionalidadGarante"), QRect(mitad + 1200, yPartes + 1200, 2000, 250)).visible =
+        false;
+    gh.field(QStringLiteral("txtdeuda"), QRect(0, yPartes + 1300, 1500, 250), QStringLiteral("importetotal"),
+             QStringLiteral("$#,##0.00"))
+        .visible = false;
+
+    const Twips yDetalle = 5800;
+    gh.label(QStringLiteral("LabelDetalleDeuda"), QRect(0, yDetalle, ancho, 300), QStringLiteral("DETALLE DE DEUDA"),
+             TextStyle{}.size(100).setBold().aligned(Align::Center));
+    BarraColumnas(gh, yDetalle + 350, 300,
+                  {{QStringLiteral("Credito Nº"), 200, 1800},
+                   {QStringLiteral("Cuota Nº"), 2400, 1800, Align::Center},
+                   {QStringLiteral("Vencimiento"), 4800, 2200, Align::Center},
+                   {QStringLiteral("Importe"), 8000, 2570, Align::Right}});
+    gh.label(QStringLiteral("LabelCupon"), QRect(2400, yDetalle + 380, 1800, 240), QStringLiteral("Cupon Nº"))
+        .visible = false;
+
+    Band& d = addBand(Section::Detail, 300);
+    d.background = Celeste;
+    const TextStyle fila = TextStyle{}.size(90).middle();
+    d.line(QStringLiteral("LineFila"), QPoint(0, 0), QPoint(ancho, 0), 10, Qt::gray);
+    d.field(QStringLiteral("TxtIdCredito"), QRect(200, 20, 1800, 260), QStringLiteral("idcredito"),
+            QStringLiteral("000000"), fila);
+    d.field(QStringLiteral("TxtNumCuota"), QRect(2400, 20, 1800, 260), {}, {}, TextStyle(fila).aligned(Align::Center));
+    d.field(QStringLiteral("TxtNumFactura"), QRect(2400, 20, 1800, 260), QStringLiteral("numfactura"),
+            QStringLiteral("0000000000"), fila)
+        .visible = false;
+    d.field(QStringLiteral("TxtVencimiento1"), QRect(4800, 20, 2200, 260), QStringLiteral("fechavencimiento2"),
+            QStringLiteral("dd/mm/yyyy"), TextStyle(fila).aligned(Align::Center));
+    d.label(QStringLiteral("LabelPesos"), QRect(8900, 20, 300, 260), QStringLiteral("$"), fila);
+    d.field(QStringLiteral("TxtImporte1"), QRect(9200, 20, 1370, 260), QStringLiteral("importetotal"),
+            QStringLiteral("#,##0.00"), TextStyle(fila).aligned(Align::Right));
+    d.formatOrigin = QStringLiteral("Error en reporte ARPagare-1");
+    d.onFormat = [](const BandContext& c) {
+        c.band[QStringLiteral("TxtNumCuota")].setText(QString::number(c.row->Fields(QStringLiteral("numcuota")).toLong()) +
+                                                      QLatin1Char('/') +
+                                                      QString::number(c.row->Fields(QStringLiteral("numcuotas")).toLong()));
+    };
+
+    Band& gf = addBand(Section::GroupFooter1, 1500);
+    gf.newPageAfter = true;
+    const Twips firma = 3600;
+    const Twips x1 = (mitad - firma) / 2, x2 = mitad + 200 + (mitad - firma) / 2;
+    gf.line(QStringLiteral("LineFirmaDeudor"), QPoint(x1, 1100), QPoint(x1 + firma, 1100));
+    gf.line(QStringLiteral("LineFirmaGarante"), QPoint(x2, 1100), QPoint(x2 + firma, 1100));
+    gf.label(QStringLiteral("LabelFirmaDeudor"), QRect(x1, 1150, firma, 250), QStringLiteral("Firma deudor"),
+             TextStyle{}.size(80).aligned(Align::Center));
+    gf.label(QStringLiteral("LabelFirmaGarante"), QRect(x2, 1150, firma, 250), QStringLiteral("Firma Garante"),
+             TextStyle{}.size(80).aligned(Align::Center));
+
+    addBand(Section::PageFooter, 0);
+}

@@ -1,0 +1,3 @@
+#include "reports/ARSubRecibo1.h"
+
+ARSubRecibo1::ARSubRecibo1() : CopiaRecibo(1, QStringLiteral("Total     $:")) {}

@@ -1,0 +1,21 @@
+#include "reports/RegistroLayouts.h"
+
+#include "core/RegistroReportes.h"
+#include "reports/ARHistorialCredito.h"
+#include "reports/ARPagare.h"
+#include "reports/ARRecibo.h"
+
+namespace {
+template <class T>
+void Registrar(const char* nombre)
+{
+    RegistrarReporte(QString::fromLatin1(nombre), [] { return std::make_unique<T>(); });
+}
+}
+
+void RegistrarReportes()
+{
+    Registrar<ARPagare>("ARPagare");
+    Registrar<ARRecibo>("ARRecibo");
+    Registrar<ARHistorialCredito>("ARHistorialCredito");
+}
