@@ -7,13 +7,12 @@
 #include "core/Servicios.h"
 
 #include <algorithm>
+#include <optional>
 
 // The sums read a credit's (or a client's) installments and collection lines in one query each and
 // apply to every installment the same step as the single-installment routines.
 
 namespace {
-using dao::Params;
-
 QString P(const char* s) { return QString::fromLatin1(s); }
 
 // An empty text in fechacobromora means "not set", like Null.
@@ -69,11 +68,11 @@ std::unique_ptr<dao::Recordset> LeerCuota(std::int32_t idcredito, std::int32_t n
                                        {{P(":c"), idcredito}, {P(":q"), numcuota}, {P(":d"), fecha}});
 }
 
-Paso PasoDeUnaCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha, bool soloVencida, bool& impaga)
+// Nothing for a missing or paid installment.
+std::optional<Paso> PasoDeUnaCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha, bool soloVencida)
 {
     auto rs = LeerCuota(idcredito, numcuota, fecha, soloVencida);
-    impaga = !rs->AtEOF() && rs->Fields(P("fechacobro")).isNull();
-    if (!impaga) return {};
+    if (rs->AtEOF() || !rs->Fields(P("fechacobro")).isNull()) return std::nullopt;
     return PasoDeCuota(LineasDeCobro::DeCuota(idcredito, numcuota), idcredito, numcuota, *rs, fecha);
 }
 
@@ -100,18 +99,16 @@ Importe MoraAdeudada(Importe calculada, Importe cobrada)
 Importe ObtenerSaldoCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerSaldoCuota"), Importe(), [&] {
-        bool impaga = false;
-        const Paso p = PasoDeUnaCuota(idcredito, numcuota, fecha, false, impaga);
-        return impaga ? p.saldo() : Importe();
+        const auto p = PasoDeUnaCuota(idcredito, numcuota, fecha, false);
+        return p ? p->saldo() : Importe();
     });
 }
 
 Importe ObtenerMoraCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerMoraCuota"), Importe(), [&] {
-        bool impaga = false;
-        const Paso p = PasoDeUnaCuota(idcredito, numcuota, fecha, true, impaga);
-        return impaga ? p.moraAdeudada : Importe();
+        const auto p = PasoDeUnaCuota(idcredito, numcuota, fecha, true);
+        return p ? p->moraAdeudada : Importe();
     });
 }
 
