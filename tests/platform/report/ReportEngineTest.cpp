@@ -39,6 +39,7 @@ TEST(ReportEngine, TwoPageListRepeatsItsHeaderNumbersPagesAndTotalsEveryRowOnce)
     EXPECT_EQ(doc.texts(QStringLiteral("FieldNumero")).size(), 60);
     EXPECT_EQ(doc.texts(QStringLiteral("FieldNumero")).first(), QStringLiteral("000001"));
     EXPECT_EQ(doc.texts(QStringLiteral("FieldSaldo")).last(), QStringLiteral("615.00"));  // written text, unformatted
+    EXPECT_TRUE(doc.pageText(1).endsWith(QStringLiteral("18757.50\nPagina Nº: 2"))) << doc.pageText(1).toStdString();
 
     EXPECT_EQ(r.calls[QStringLiteral("Detail")], 60);
     EXPECT_EQ(r.calls[QStringLiteral("PageHeader")], 2);
