@@ -62,3 +62,29 @@ TEST(SaldosDeCartera, LasSumasSonLaSumaDeSusCuotas)
     EXPECT_TRUE(g.s.cajas.isEmpty());
     OpcionesSistema = TOpcionesSistema{};
 }
+
+namespace {
+// A digest of what was generated: amounts, states and dates of every table.
+QString Huella(std::uint32_t semilla)
+{
+    BaseDatosDePrueba base;
+    ParametrosCartera p;
+    p.clientes = 30, p.creditos = 60, p.cuotas = 700, p.cobros = 450, p.semilla = semilla;
+    GenerarCartera(*EspacioTrabajo, *BaseDatos, p);
+    auto rs = BaseDatos->OpenRecordset(
+        S("SELECT (SELECT SUM(idcliente * idcredito) || '/' || SUM(importeafinanciar) || '/' ||"
+          " COUNT(fechabloqueo) || '/' || COUNT(fechafinalizacion) FROM creditos) || '|' ||"
+          " (SELECT SUM(importevencimiento1) || '/' || SUM(julianday(fechavencimiento2)) || '/' ||"
+          " SUM(julianday(fechacobro)) || '/' || COUNT(fecharefinanciacion) || '/' || SUM(cuotacomodin) FROM cuotas)"
+          " || '|' || (SELECT SUM(importecobrado) || '/' || SUM(itemcomun) || '/' || SUM(julianday(fechacobro))"
+          " FROM ingresos) AS huella"));
+    return rs->Fields(S("huella")).toText();
+}
+}
+
+TEST(CarteraSintetica, LaMismaSemillaDaLaMismaCartera)
+{
+    const QString una = Huella(11);
+    EXPECT_EQ(Huella(11), una);
+    EXPECT_NE(Huella(12), una);
+}
