@@ -1,6 +1,8 @@
 #include "reports/RegistroLayouts.h"
 
 #include "core/RegistroReportes.h"
+#include "reports/ARCreditosDatos.h"
+#include "reports/ARCreditosLista.h"
 #include "reports/ARHistorialCredito.h"
 #include "reports/ARPagare.h"
 #include "reports/ARRecibo.h"
@@ -17,5 +19,7 @@ void RegistrarReportes()
 {
     Registrar<ARPagare>("ARPagare");
     Registrar<ARRecibo>("ARRecibo");
+    Registrar<ARCreditosDatos>("ARCreditosDatos");
+    Registrar<ARCreditosLista>("ARCreditosLista");
     Registrar<ARHistorialCredito>("ARHistorialCredito");
 }

@@ -1,0 +1,92 @@
+#include "reports/ARCreditosLista.h"
+
+#include "core/Atrapar.h"
+#include "core/Consultas.h"
+#include "core/Saldos.h"
+#include "core/Servicios.h"
+#include "reports/Apariencia.h"
+
+using namespace report;
+using namespace apariencia;
+
+ARCreditosLista::ARCreditosLista()
+{
+    const Twips ancho = AnchoUtil();
+
+    addBand(Section::ReportHeader, 0);
+
+    Band& ph = addBand(Section::PageHeader, 1550);
+    BloqueTitulo(ph, ancho);
+
+    struct Col {
+        const char* caption;
+        const char* campo;
+        const char* columna;
+        const char* formato;
+        Twips ancho;
+        Align alineacion;
+    };
+    const Col cols[] = {
+        {"Credito", "FieldNumCredito", "idcredito", "000000", 700, Align::Left},
+        {"Cliente", "FieldCliente", "cliente", "", 1750, Align::Left},
+        {"Capital prestado", "FieldCapitalPrestado", "importeafinanciar", "#,##0.00", 1000, Align::Right},
+        {"Cant. Cuotas", "FieldNumCuotas", "numcuotas", "000", 600, Align::Center},
+        {"Cuota Mensual", "FieldCuotaMensual", "importecuota", "#,##0.00", 900, Align::Right},
+        {"Total Prestamo", "FieldTotalPrestamo", "importetotal", "#,##0.00", 1000, Align::Right},
+        {"1º Vto", "FieldVencimiento1", "FechaVencimiento1", "dd/mm/yyyy", 950, Align::Center},
+        {"Saldo Prestamo", "FieldSaldoCredito", "", "", 1000, Align::Right},
+        {"C.C", "FieldCuotasCobradas", "", "", 400, Align::Right},
+        {"C.V", "FieldCuotasVencidas", "", "", 400, Align::Right},
+        {"C.P", "FieldCuotasPendientes", "", "", 400, Align::Right},
+        {"Fecha Ultimo Pago", "FieldUltimaFechaCobro", "", "", 1250, Align::Center},
+    };
+    std::vector<Columna> captions;
+    Twips x = 60;
+    for (const Col& c : cols) {
+        captions.push_back({QString::fromUtf8(c.caption), x, c.ancho - 40, c.alineacion});
+        x += c.ancho;
+    }
+    BarraColumnas(ph, 1080, 440, captions, 80);
+
+    Band& d = addBand(Section::Detail, 300);
+    d.background = Celeste;
+    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray);
+    x = 60;
+    for (const Col& c : cols) {
+        d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),
+                QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
+        x += c.ancho;
+    }
+    d.field(QStringLiteral("FieldSaldoCapital"), d[QStringLiteral("FieldSaldoCredito")].rect).visible = false;
+    d.formatOrigin = QStringLiteral("Error en reporte ARListadoCreditos-1");
+    d.onFormat = [this](const BandContext& c) {
+        const std::int32_t credito = c.row->Fields(QStringLiteral("idcredito")).toLong();
+        const Importe saldo = SinFalloInformado([&] { return ObtenerSaldoCredito(credito, Hoy()); });
+        saldo_ += saldo;
+        capital_ += SinFalloInformado([&] { return ObtenerCapitalOtorgado(credito); });
+        c.band[QStringLiteral("FieldSaldoCredito")].setText(saldo.texto());
+        c.band[QStringLiteral("FieldCuotasCobradas")].setText(
+            QString::number(SinFalloInformado([&] { return ObtenerCuotasCobradas(credito); })));
+        c.band[QStringLiteral("FieldCuotasVencidas")].setText(
+            QString::number(SinFalloInformado([&] { return ObtenerCuotasVencidas(credito); })));
+        c.band[QStringLiteral("FieldCuotasPendientes")].setText(
+            QString::number(SinFalloInformado([&] { return ObtenerCuotasPendientes(credito); })));
+        c.band[QStringLiteral("FieldUltimaFechaCobro")].setText(SinFalloInformado([&] { return ObtenerUltimaFechaCobro(credito); }));
+    };
+
+    PiePagina(*this, QStringLiteral("FieldPaginaNum"));
+
+    Band& rf = addBand(Section::ReportFooter, 1300);
+    CajaTotal(rf, QStringLiteral("ShapeCapital"), QRect(0, 100, 4600, 400), QStringLiteral("Capital prestado $:"),
+              QStringLiteral("FieldCapitalOtorgado"), 2000);
+    CajaTotal(rf, QStringLiteral("ShapeTotal"), QRect(ancho - 4600, 100, 4600, 400), QStringLiteral("Saldo total $:"),
+              QStringLiteral("FieldTotal"), 2000);
+    const char* leyenda[] = {"(*) C.C=Cuotas cobradas", "(*) C.V=Cuotas vencidas", "(*) C.P=Cuotas pendientes"};
+    for (int i = 0; i < 3; ++i)
+        rf.label(QStringLiteral("LabelLeyenda") + QString::number(i + 1), QRect(0, 600 + i * 220, 4000, 220),
+                 QString::fromUtf8(leyenda[i]), TextStyle{}.size(80));
+    rf.onFormat = [this](const BandContext& c) {
+        c.band[QStringLiteral("FieldTotal")].setText(saldo_.texto());
+        c.band[QStringLiteral("FieldCapitalOtorgado")].setText(capital_.texto());
+    };
+}
