@@ -1,0 +1,54 @@
+#pragma once
+// A screen of the program: one instance per run, shown as a child window of the main window.
+// The derived class builds its controls with their design values, then connects its handlers, both
+// in its constructor; ScreenRegistry::open then runs load() once. From then on a value set in code
+// runs its handler as the operator's change does.
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <utility>
+
+class QMdiSubWindow;
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(QWidget* parent = nullptr);
+
+    // The screen's Load; traps and reports its own faults.
+    virtual void load() {}
+
+    // Outer size of the window, in twips.
+    void setWindowSizeTw(int width, int height) { sizeTw_ = QSize(width, height); }
+    QSize windowSizeTw() const { return sizeTw_; }
+    QMdiSubWindow* subWindow() const;
+
+    // The screen's controls in their design order, which LimpiarCampos and the other routines follow.
+    const QList<QWidget*>& controls() const { return controls_; }
+
+    // "Unload Me": closes the window, which runs unload().
+    void closeScreen();
+
+protected:
+    // The screen's Unload.
+    virtual void unload() {}
+    void closeEvent(QCloseEvent* e) override;
+
+    // Creates a named control (objectName = name) on `parent` and registers it in the control order.
+    template <class T, class... A>
+    T* make(const QString& name, QWidget* parent, A&&... args)
+    {
+        T* w = new T(std::forward<A>(args)..., parent ? parent : this);
+        w->setObjectName(name);
+        controls_.append(w);
+        return w;
+    }
+    void addControl(QWidget* w) { controls_.append(w); }
+
+private:
+    QList<QWidget*> controls_;
+    QSize sizeTw_{6000, 4000};
+    bool unloaded_ = false;
+};
