@@ -13,6 +13,9 @@ extern QString RutaBaseDatos;
 QString CarpetaPrograma();
 void FijarCarpetaPrograma(const QString& carpeta);
 
+// The help manual (F1 and the help menu), set by Main; the name as found on disk, whatever its case.
+QString ArchivoAyuda();
+
 bool OPEN_MODULE();
 void CLOSE_MODULE();
 // Start-up: answers the process exit code to use when no main window was shown, or -1 when

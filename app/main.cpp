@@ -1,0 +1,20 @@
+// The program: Qt, the production services, then Main. It reads no command line or environment.
+#include "core/Conexion.h"
+#include "core/ServiciosQt.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QStyleFactory>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    ServiciosQt servicios;
+    instalarServicios(&servicios);
+    const int salida = Main();
+    const int codigo = salida >= 0 ? salida : app.exec();
+    instalarServicios(nullptr);
+    return codigo;
+}

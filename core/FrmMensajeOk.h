@@ -1,0 +1,20 @@
+#pragma once
+// The success notice: a small fixed dialog with a picture, the text and one "Aceptar" button.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class FrmMensajeOk : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmMensajeOk(QWidget* parent = nullptr);
+
+    // Centres the window, puts the text in and waits until the operator closes it.
+    void mostrar(const QString& texto);
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* CmdCerrar = nullptr;
+};

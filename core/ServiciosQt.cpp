@@ -1,0 +1,86 @@
+#include "core/ServiciosQt.h"
+
+#include "core/FrmMensajeOk.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QWidget* ventanaActiva() { return QApplication::activeWindow(); }
+
+QMessageBox::StandardButton caja(QMessageBox::Icon icono, const QString& titulo, const QString& texto,
+                                 QMessageBox::StandardButtons botones, QMessageBox::StandardButton porDefecto)
+{
+    QMessageBox box(icono, titulo, TextoParaCaja(texto), botones, ventanaActiva());
+    // Names and notes typed by the operator must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(porDefecto);
+    if (botones.testFlag(QMessageBox::No)) box.setEscapeButton(QMessageBox::No);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+}  // namespace
+
+QString TextoParaCaja(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void ServiciosQt::cajaError(const QString& texto)
+{
+    caja(QMessageBox::NoIcon, QStringLiteral("Mensaje de error"), texto, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool ServiciosQt::cajaPregunta(const QString& texto)
+{
+    return caja(QMessageBox::Question, QStringLiteral("Mensaje de confirmacion"), texto,
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void ServiciosQt::cajaInformacion(const QString& texto)
+{
+    caja(QMessageBox::Information, QStringLiteral("Mensaje de informacion"), texto, QMessageBox::Ok,
+         QMessageBox::Ok);
+}
+
+void ServiciosQt::cajaAlerta(const QString& texto)
+{
+    caja(QMessageBox::Warning, QStringLiteral("Mensaje de alerta"), texto, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void ServiciosQt::avisoExito(const QString& texto)
+{
+    FrmMensajeOk ventana(ventanaActiva());
+    ventana.mostrar(TextoParaCaja(texto));
+}
+
+void ServiciosQt::vistaPrevia(const report::Document&, const QString&)
+{
+    cajaAlerta(QStringLiteral("La vista previa de los informes todavia no esta disponible."));
+}
+
+bool ServiciosQt::abrirAyuda(const QString& ruta)
+{
+    if (!QFileInfo(ruta).isFile()) {
+        cajaAlerta(QStringLiteral("No se encuentra el manual de ayuda:\r") + ruta);
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) {
+        cajaAlerta(QStringLiteral("No hay ningun programa instalado para abrir el manual de ayuda:\r") + ruta);
+        return false;
+    }
+    return true;
+}
+
+QDate ServiciosQt::hoy() const
+{
+    // The program's only reading of the system clock; everything else asks Hoy().
+    return QDate::currentDate();
+}
