@@ -1,6 +1,7 @@
 #include "core/ServiciosQt.h"
 
 #include "core/FrmMensajeOk.h"
+#include "platform/report/PreviewDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -61,9 +62,9 @@ void ServiciosQt::avisoExito(const QString& texto)
     ventana.mostrar(TextoParaCaja(texto));
 }
 
-void ServiciosQt::vistaPrevia(const report::Document&, const QString&)
+void ServiciosQt::vistaPrevia(const report::Document& documento, const QString& titulo)
 {
-    cajaAlerta(QStringLiteral("La vista previa de los informes todavia no esta disponible."));
+    report::mostrarVistaPrevia(documento, titulo, ventanaActiva());
 }
 
 bool ServiciosQt::abrirAyuda(const QString& ruta)
