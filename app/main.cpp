@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     instalarServicios(&servicios);
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
+    // The main window closes the connection when it unloads; this only makes sure nothing stays open.
+    CLOSE_MODULE();
     instalarServicios(nullptr);
     return codigo;
 }

@@ -91,6 +91,17 @@ TEST(ServiciosQt, LaPreguntaTieneNoPreseleccionadoYEnterRespondeNo)
     EXPECT_TRUE(s.cajaPregunta(QStringLiteral("¿Grabar?")));
 }
 
+TEST(ServiciosQt, SinManualDeAyudaLoDiceClaramente)
+{
+    ServiciosQt s;
+    const QString ruta = QStringLiteral("/no/existe/AYUDA/Manual-Fiduna.chm");
+    bool abierto = true;
+    const CajaVista v = responderCaja(Qt::Key_Return, [&] { abierto = s.abrirAyuda(ruta); });
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(v.titulo, QStringLiteral("Mensaje de alerta"));
+    EXPECT_TRUE(v.texto.contains(ruta));
+}
+
 TEST(FrmMensajeOk, VentanaDeAvisoSegunSuDiseno)
 {
     FrmMensajeOk f;
