@@ -94,3 +94,13 @@ TEST_F(PagareTest, UnValorDelCreditoNuloEsUnErrorYNoSeImprime)
     EXPECT_TRUE(g.s.errores().first().startsWith(QStringLiteral("ORIGEN: Error imprimiendo el pagare.")));
     EXPECT_TRUE(g.s.documentos.empty());
 }
+
+TEST_F(PagareTest, UnaFallaAlLeerLasCuotasSeInformaDosVecesYNoSeImprime)
+{
+    base.ejecutar(QStringLiteral("DROP TABLE cuotas"));
+    ImprimirPagare(1, 7, {}, 0, {}, {});
+    ASSERT_EQ(g.s.errores().size(), 2);
+    EXPECT_TRUE(g.s.errores()[0].startsWith(QStringLiteral("ORIGEN: Error cargando el registro del pagare.\rERROR:")));
+    EXPECT_TRUE(g.s.errores()[1].startsWith(QStringLiteral("ORIGEN: Error imprimiendo el pagare.")));
+    EXPECT_TRUE(g.s.documentos.empty());
+}

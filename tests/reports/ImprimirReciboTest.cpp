@@ -125,3 +125,13 @@ TEST_F(ReciboTest, ElPdfSeLeeConLasPalabrasDelTotalDosVeces)
     EXPECT_EQ(texto.count(palabras), 2) << texto.toStdString();
     EXPECT_EQ(texto.count(QStringLiteral("RECIBO Nº: 000015")), 2) << texto.toStdString();
 }
+
+TEST_F(ReciboTest, UnaLineaSinImporteSeInformaYElReciboNoSeMuestra)
+{
+    base.ejecutar(QStringLiteral("INSERT INTO ingresos (idingreso, idcredito, numcuota, fechacobro, numrecibo, itemcomun)"
+                                 " VALUES (3, 7, 2, '2026-11-10', 15, 1)"));
+    ImprimirRecibo(15);
+    ASSERT_EQ(g.s.errores().size(), 1);
+    EXPECT_TRUE(g.s.errores().first().startsWith(QStringLiteral("ORIGEN: Error en ARSubRecibo-1-1.")));
+    EXPECT_TRUE(g.s.documentos.empty());
+}
