@@ -20,9 +20,10 @@ public:
     // The screen's Load; traps and reports its own faults.
     virtual void load() {}
 
-    // Outer size of the window, in twips.
-    void setWindowSizeTw(int width, int height) { sizeTw_ = QSize(width, height); }
-    QSize windowSizeTw() const { return sizeTw_; }
+    // The design's window size in twips. It measures the inside of the window, where the controls
+    // are placed (their design places reach down to it); the frame and title bar come on top.
+    void setSizeTw(int width, int height) { sizeTw_ = QSize(width, height); }
+    QSize sizeTw() const { return sizeTw_; }
     QMdiSubWindow* subWindow() const;
 
     // The screen's controls in their design order, which LimpiarCampos and the other routines follow.

@@ -23,20 +23,18 @@ Screen* ScreenRegistry::lookup(const char* key) const
 void ScreenRegistry::adopt(const char* key, Screen* s)
 {
     screens_.emplace_back(QByteArray(key), s);
-    const QSize outer(widgets::twips(s->windowSizeTw().width()), widgets::twips(s->windowSizeTw().height()));
+    s->setFixedSize(widgets::twips(s->sizeTw().width()), widgets::twips(s->sizeTw().height()));
     if (area_) {
         // Fixed border, close box only: no minimise, maximise or resize.
         auto* sub = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->setWidget(s);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setFixedSize(outer);
         sub->setObjectName(s->objectName().isEmpty() ? QString::fromLatin1(key) : s->objectName());
         area_->addSubWindow(sub);
     } else {
         s->setAttribute(Qt::WA_DeleteOnClose);
         s->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        s->setFixedSize(outer);
     }
 }
 
@@ -46,6 +44,11 @@ void ScreenRegistry::present(Screen* s)
         // Shown first: the area places a newly shown sub-window itself, which must not win.
         sub->show();
         s->show();
+        if (sub->minimumSize() != sub->maximumSize()) {
+            // The frame's margins are known once it is shown: fix the outer size around the screen.
+            sub->adjustSize();
+            sub->setFixedSize(sub->size());
+        }
         CenterForm(s);
         sub->raise();
         if (area_) area_->setActiveSubWindow(sub);

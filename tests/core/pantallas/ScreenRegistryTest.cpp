@@ -20,7 +20,7 @@ public:
     FrmUno()
     {
         setWindowTitle("Uno");
-        setWindowSizeTw(6000, 3000);
+        setSizeTw(6000, 3000);
     }
     void load() override
     {
@@ -34,7 +34,7 @@ protected:
 
 class FrmDos : public Screen {
 public:
-    FrmDos() { setWindowSizeTw(4500, 4500); }
+    FrmDos() { setSizeTw(4500, 4500); }
     void load() override { bitacora << "Load Dos"; }
 
 protected:
@@ -75,7 +75,11 @@ TEST_F(Registro, OneInstanceOneLoadRaisedAndCentredAgain)
     ASSERT_NE(uno, nullptr);
     QMdiSubWindow* sub = uno->subWindow();
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(sub->size(), QSize(widgets::twips(6000), widgets::twips(3000)));
+    EXPECT_EQ(uno->size(), QSize(widgets::twips(6000), widgets::twips(3000)));
+    // The frame and title bar come on top of the design's size.
+    EXPECT_GT(sub->height(), uno->height());
+    EXPECT_GE(sub->width(), uno->width());
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
     EXPECT_EQ(sub->pos(), centrado(sub->size()));
     EXPECT_FALSE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
