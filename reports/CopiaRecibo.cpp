@@ -39,7 +39,6 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
 {
     const Twips ancho = AnchoUtil();
     onReportStart = [this](Report&) { total_ = Importe(); };
-    // Both copies hold the same number of lines; only the logo sits a little apart.
     const QString sufijo = QString::number(copia);
 
     Band& gh = addBand(Section::GroupHeader1, 3050);
@@ -48,6 +47,7 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
     gh.shape(QStringLiteral("ShapeEmpresa"), QRect(0, 0, ancho - 1300, 520), Beige, {}, 120);
     gh.label(QStringLiteral("LabelEmpresa"), QRect(0, 0, ancho - 1300, 520), OpcionesSistema.empresa,
              TextStyle{}.size(115).setBold().aligned(Align::Center).middle());
+    // Both copies keep the same heights, so they hold the same lines; only the logo sits a little apart.
     PonerLogotipo(gh, copia == 1 ? ancho : ancho - 60, 0);
     gh.label(QStringLiteral("LabelRecibo"), QRect(0, 650, 1300, 300), QStringLiteral("RECIBO Nº:"),
              TextStyle{}.size(100).setBold());
