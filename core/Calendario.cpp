@@ -1,5 +1,6 @@
 #include "core/Calendario.h"
 
+#include "core/FechaCorta.h"
 #include "core/Mensajes.h"
 
 #include <QLocale>
@@ -21,11 +22,27 @@ QDate sumarDias(const QDate& d, int dias)
     return r;
 }
 
+// Monday 1 to Sunday 7, straight from the day number.
+int diaSemana(const QDate& d)
+{
+    const qint64 r = d.toJulianDay() % 7;
+    return int(r < 0 ? r + 7 : r) + 1;
+}
+
 bool esHabil(const QDate& d) { return !EsSabado(d) && !EsDomingo(d) && !EsFeriado(d); }
+
+int diasDelMes(int anio, int mes)
+{
+    static constexpr int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int a = anio < 0 ? anio + 1 : anio;  // QDate's year -1 is the leap year 0
+    const bool bisiesto = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
+    return mes == 2 && bisiesto ? 29 : dias[mes - 1];
+}
 
 QDate primeroMesSiguiente(const QDate& d)
 {
-    return d.month() == 12 ? QDate(d.year() + 1, 1, 1) : QDate(d.year(), d.month() + 1, 1);
+    const PartesFecha p = Partes(d);
+    return p.mes == 12 ? DesdePartes(p.anio + 1, 1, 1) : DesdePartes(p.anio, p.mes + 1, 1);
 }
 }
 
@@ -49,14 +66,14 @@ QDate ArmarFecha(std::int32_t dia, QDate base, std::int16_t meses)
         exigirFecha(base);
         if (dia < 1) throw std::out_of_range("Dia fuera de rango");
         const int k = meses == 1 ? 1 : meses == 2 ? 2 : 0;
-        int mes = base.month() + k;
-        int anio = base.year();
+        const PartesFecha p = Partes(base);
+        int anio = p.anio;
+        int mes = p.mes + k;
         if (mes > 12) {
             mes -= 12;
             ++anio;
         }
-        const int d = std::min(dia, QDate(anio, mes, 1).daysInMonth());
-        const QDate r(anio, mes, d);
+        const QDate r = DesdePartes(anio, mes, std::min(dia, diasDelMes(anio, mes)));
         exigirFecha(r);
         return r;
     } catch (...) {
@@ -82,8 +99,9 @@ QDate ObtenerFechaVencimiento(QDate nominal, std::int32_t tipoVencimiento)
         while (!esHabil(atras)) atras = sumarDias(atras, -1);
 
         // Month numbers only, as the rule has always compared them.
-        const bool adelanteEnMes = adelante.month() == nominal.month();
-        const bool atrasEnMes = atras.month() == nominal.month();
+        const int mes = Partes(nominal).mes;
+        const bool adelanteEnMes = Partes(adelante).mes == mes;
+        const bool atrasEnMes = Partes(atras).mes == mes;
         if (adelanteEnMes && atrasEnMes)
             return nominal.daysTo(adelante) > atras.daysTo(nominal) ? atras : adelante;
         if (!atrasEnMes) return adelante;
@@ -108,7 +126,7 @@ bool EsSabado(QDate fecha)
 {
     try {
         exigirFecha(fecha);
-        return fecha.dayOfWeek() == Qt::Saturday;
+        return diaSemana(fecha) == Qt::Saturday;
     } catch (...) {
         MostrarError(QStringLiteral("Error en funcion EsSabado"));
         return false;
@@ -119,7 +137,7 @@ bool EsDomingo(QDate fecha)
 {
     try {
         exigirFecha(fecha);
-        return fecha.dayOfWeek() == Qt::Sunday;
+        return diaSemana(fecha) == Qt::Sunday;
     } catch (...) {
         MostrarError(QStringLiteral("Error en funcion EsDomingo"));
         return false;
@@ -131,8 +149,8 @@ QDate ObtenerProx(QDate primera, QDate anterior)
     try {
         exigirFecha(primera);
         exigirFecha(anterior);
-        const int dA = primera.day();
-        const int dB = anterior.day();
+        const int dA = Partes(primera).dia;
+        const int dB = Partes(anterior).dia;
         QDate r;
         if (dA == dB) {
             if (dA <= 13) r = sumarDias(anterior, 15);
@@ -140,7 +158,7 @@ QDate ObtenerProx(QDate primera, QDate anterior)
             else r = primeroMesSiguiente(anterior).addDays(14);
         } else if (dA <= 27) {
             const QDate siguiente = primeroMesSiguiente(anterior);
-            r = QDate(siguiente.year(), siguiente.month(), dA);
+            r = siguiente.addDays(dA - 1);
         } else {
             r = EsUltimaFechaMes(anterior) ? primeroMesSiguiente(anterior).addDays(14) : UltimaFechaMes(anterior);
         }
@@ -155,7 +173,8 @@ QDate UltimaFechaMes(QDate fecha)
 {
     try {
         exigirFecha(fecha);
-        return QDate(fecha.year(), fecha.month(), fecha.daysInMonth());
+        const PartesFecha p = Partes(fecha);
+        return DesdePartes(p.anio, p.mes, diasDelMes(p.anio, p.mes));
     } catch (...) {
         MostrarError(QStringLiteral("Error en funcion UltimaFechaMes"));
         return QDate();

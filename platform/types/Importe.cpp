@@ -25,13 +25,16 @@ Importe Importe::desdeDouble(double valor)
     return Importe(static_cast<std::int64_t>(entero));
 }
 
-std::optional<Importe> Importe::parsear(QStringView texto)
+namespace {
+// One reader for the screen's texts and for the list cells kept as Latin-1.
+template <class Vista>
+std::optional<std::int64_t> leerDiezmilesimos(Vista texto)
 {
-    const QStringView t = texto.trimmed();
+    const Vista t = texto.trimmed();
     qsizetype i = 0;
     bool negativo = false;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
-        negativo = t[i] == u'-';
+    if (i < t.size() && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
+        negativo = t[i].unicode() == '-';
         ++i;
     }
     // Accumulate the magnitude as a negative number so the full range fits.
@@ -41,14 +44,14 @@ std::optional<Importe> Importe::parsear(QStringView texto)
     int primerSobrante = -1;  // first digit past the fourth decimal
     bool restoNoCero = false;  // any non-zero digit after that one
     for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == u'.') {
+        const auto c = t[i].unicode();
+        if (c == '.') {
             if (punto) return std::nullopt;
             punto = true;
             continue;
         }
-        if (c < u'0' || c > u'9') return std::nullopt;
-        const int d = c.unicode() - u'0';
+        if (c < '0' || c > '9') return std::nullopt;
+        const int d = int(c - '0');
         if (punto) {
             if (decimales == 4) {
                 if (primerSobrante < 0) primerSobrante = d;
@@ -74,7 +77,20 @@ std::optional<Importe> Importe::parsear(QStringView texto)
         if (acc == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
         acc = -acc;
     }
-    return Importe(acc);
+    return acc;
+}
+}
+
+std::optional<Importe> Importe::parsear(QStringView texto)
+{
+    if (const auto v = leerDiezmilesimos(texto)) return Importe(*v);
+    return std::nullopt;
+}
+
+std::optional<Importe> Importe::parsear(QLatin1String texto)
+{
+    if (const auto v = leerDiezmilesimos(texto)) return Importe(*v);
+    return std::nullopt;
 }
 
 double Importe::aDouble() const
@@ -88,26 +104,55 @@ double Importe::aDouble() const
     return static_cast<double>(static_cast<long double>(v_) / 10000.0L);
 }
 
-QString Importe::texto() const
+namespace {
+// "00" to "99": the digits are written two at a time, lists format several amounts per row.
+constexpr char paresDigitos[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+template <class Entero>
+char* escribirEntero(char* p, Entero v)
 {
-    // Work on the magnitude as unsigned so the most negative value is safe. Lists write this text
-    // for every cell of every row, so it is built in a small buffer.
+    while (v >= 100) {
+        const unsigned par = unsigned(v % 100) * 2;
+        v /= 100;
+        *--p = paresDigitos[par + 1];
+        *--p = paresDigitos[par];
+    }
+    if (v >= 10) {
+        *--p = paresDigitos[unsigned(v) * 2 + 1];
+        *--p = paresDigitos[unsigned(v) * 2];
+    } else {
+        *--p = char('0' + unsigned(v));
+    }
+    return p;
+}
+}
+
+char* Importe::escribirTextoHasta(char* fin) const
+{
+    // Work on the magnitude as unsigned so the most negative value is safe.
     const bool negativo = v_ < 0;
     const std::uint64_t m = negativo ? std::uint64_t(0) - std::uint64_t(v_) : std::uint64_t(v_);
     std::uint64_t centavos = m / 100;
     if (m % 100 >= 50) ++centavos;
-    char buf[24];
-    char* p = buf + sizeof buf;
-    *--p = char('0' + centavos % 10);
-    *--p = char('0' + centavos / 10 % 10);
+    const std::uint64_t pesos = centavos / 100;
+    const unsigned par = unsigned(centavos - pesos * 100) * 2;
+    char* p = fin;
+    *--p = paresDigitos[par + 1];
+    *--p = paresDigitos[par];
     *--p = '.';
-    std::uint64_t pesos = centavos / 100;
-    do {
-        *--p = char('0' + pesos % 10);
-        pesos /= 10;
-    } while (pesos != 0);
+    p = pesos <= 0xffffffffu ? escribirEntero(p, std::uint32_t(pesos)) : escribirEntero(p, pesos);
     if (negativo && centavos != 0) *--p = '-';
-    return QString::fromLatin1(p, buf + sizeof buf - p);
+    return p;
+}
+
+QString Importe::texto() const
+{
+    char buf[TextoMaximo];
+    const char* inicio = escribirTextoHasta(buf + TextoMaximo);
+    return QString::fromLatin1(inicio, buf + TextoMaximo - inicio);
 }
 
 Importe Importe::operator+(Importe o) const

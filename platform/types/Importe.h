@@ -24,12 +24,24 @@ public:
     // Screen text: optional blanks, optional sign, digits, optional point and decimals.
     // More than four decimals round half to even. Not a number or out of range: nullopt.
     static std::optional<Importe> parsear(QStringView texto);
+    static std::optional<Importe> parsear(QLatin1String texto);
 
     constexpr std::int64_t diezmilesimos() const { return v_; }
     // The nearest double to the exact value.
     double aDouble() const;
     // "0.00": two decimals, a remaining half away from zero, computed on the integer.
     QString texto() const;
+    // texto() written backwards so that it ends just before `fin`, at most TextoMaximo characters;
+    // answers where it starts.
+    static constexpr int TextoMaximo = 20;
+    char* escribirTextoHasta(char* fin) const;
+    // The amount that texto() shows, as an amount: what a reader of that text gets back.
+    Importe aDosDecimales() const
+    {
+        // Never overflows: the type's extremes end in ...07 and ...08.
+        const std::int64_t resto = v_ % 100;  // same sign as v_
+        return Importe(v_ - resto + (resto >= 50 ? 100 : resto <= -50 ? -100 : 0));
+    }
 
     bool esCero() const { return v_ == 0; }
 

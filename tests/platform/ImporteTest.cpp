@@ -56,3 +56,13 @@ TEST(Importe, ADoubleEsElDoubleMasCercano)
     };
     for (auto c : casos) EXPECT_EQ(Importe::desdeDiezmilesimos(c.v).aDouble(), c.d) << c.v;
 }
+
+TEST(Importe, ADosDecimalesEsLoQueSeLeeDelTexto)
+{
+    const std::int64_t valores[] = {0, 49, 50, 10049, 10050, -49, -50, -10050, 1773157, 383842, 999950,
+                                    INT64_MAX - 100, INT64_MIN + 100, INT64_MAX, INT64_MIN};
+    for (std::int64_t v : valores) {
+        const Importe a = Importe::desdeDiezmilesimos(v);
+        EXPECT_EQ(a.aDosDecimales(), *Importe::parsear(a.texto())) << v;
+    }
+}
