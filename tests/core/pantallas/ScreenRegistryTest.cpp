@@ -108,6 +108,16 @@ TEST_F(Registro, ClosingForgetsAtOnceAndANewOpeningLoadsAgain)
     EXPECT_EQ(ScreenRegistry::instance().find<FrmUno>(), otro);
 }
 
+TEST_F(Registro, ClosingAScreenActivatesTheOneBeforeIt)
+{
+    // The picker case: the caller must be active again when the window it opened closes.
+    FrmUno* uno = ScreenRegistry::instance().open<FrmUno>();
+    FrmDos* dos = ScreenRegistry::instance().open<FrmDos>();
+    ASSERT_EQ(area.activeSubWindow(), dos->subWindow());
+    dos->closeScreen();
+    EXPECT_EQ(area.activeSubWindow(), uno->subWindow());
+}
+
 TEST_F(Registro, CloseAllUnloadsEveryOpenScreenInOrder)
 {
     ScreenRegistry::instance().open<FrmDos>();
