@@ -14,6 +14,20 @@
 namespace {
 unsigned long fallos = 0;
 
+// A commit refused because of an earlier fault: that fault already has its box.
+bool yaInformado()
+{
+    const std::exception_ptr actual = std::current_exception();
+    if (!actual) return false;
+    try {
+        std::rethrow_exception(actual);
+    } catch (const dao::TransactionFailed&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 // The lines for the fault being handled: the engine's errors of that operation, or the fault's own text.
 QString lineasDelFallo()
 {
@@ -45,6 +59,7 @@ void MostrarError(const QString& origen)
     ++fallos;
     // A fault inside an open save must never end in a commit.
     if (EspacioTrabajo) EspacioTrabajo->MarkFailed();
+    if (yaInformado()) return;
     try {
         QString texto = QStringLiteral("ORIGEN: ") + origen + QStringLiteral(".\r");
         texto += lineasDelFallo();
@@ -101,9 +116,11 @@ void CenterForm(QWidget* ventana)
         QScreen* pantalla = marco->screen() ? marco->screen() : QGuiApplication::primaryScreen();
         const QSize tam = pantalla ? pantalla->size() : QSize(1024, 768);
         constexpr double twipsPorPixel = 15.0;
-        double arriba = std::nearbyint((tam.height() * twipsPorPixel - marco->height() * twipsPorPixel) / 2.0);
+        // The outer size, title bar and borders included, as the old runtime measured a window.
+        const QSize exterior = marco->frameGeometry().size();
+        double arriba = std::nearbyint((tam.height() * twipsPorPixel - exterior.height() * twipsPorPixel) / 2.0);
         if (hija) arriba = std::nearbyint(arriba * 0.1);
-        const double izquierda = (tam.width() * twipsPorPixel - marco->width() * twipsPorPixel) / 2.0;
+        const double izquierda = (tam.width() * twipsPorPixel - exterior.width() * twipsPorPixel) / 2.0;
         marco->move(int(izquierda / twipsPorPixel), int(arriba / twipsPorPixel));
     } catch (...) {
         MostrarError(QStringLiteral("Error en procedimiento CenterForm"));

@@ -47,3 +47,14 @@ TEST(MsgP, SinRespuestaEsNo)
     EXPECT_TRUE(MsgP(QStringLiteral("¿Seguro?")));
     EXPECT_FALSE(MsgP(QStringLiteral("¿Seguro?")));
 }
+
+TEST(MostrarError, UnaGrabacionAnuladaPorUnFalloAnteriorNoMuestraUnaSegundaCaja)
+{
+    ConServiciosGrabadora g;
+    try {
+        throw dao::TransactionFailed();
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en procedimiento Grabar"));
+    }
+    EXPECT_TRUE(g.s.errores().isEmpty());
+}
