@@ -1,6 +1,7 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
 #include "core/Conexion.h"
 #include "core/ServiciosQt.h"
+#include "reports/RegistroLayouts.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     ServiciosQt servicios;
     instalarServicios(&servicios);
+    RegistrarReportes();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.
