@@ -41,7 +41,8 @@ LineasDeCobro LineasDeCobro::Leer(const QString& sql, const dao::Params& params)
     LineasDeCobro l;
     for (; !rs->AtEOF(); rs->MoveNext()) {
         const dao::Value importe = rs->Fields(3);
-        if (importe.isNull()) continue;
+        // A line that names no installment belongs to none of them.
+        if (importe.isNull() || rs->Fields(1).isNull()) continue;
         const dao::Value fecha = rs->Fields(2);
         l.porCuota_[Clave(rs->Fields(0).toLong(), rs->Fields(1).toLong())].append(
             {fecha.isNull() ? QDate() : fecha.toDate(), importe.toCurrency(), rs->Fields(4).toBool()});

@@ -178,6 +178,24 @@ TEST_F(Saldos, SinMoraLosSaldosSonElImporteDebido)
     EXPECT_EQ(ObtenerDiasMoraCredito(10, kHoy), Pesos("10"));
 }
 
+TEST_F(Saldos, UnaLineaDeCobroSinCuotaNoPerteneceANingunaCuota)
+{
+    // A collection line of the credit that names no installment adds to no installment's sums, in the
+    // credit and client sums exactly as in the single-installment routines.
+    InsertarIngreso(10, 4, QDate(2027, 3, 1), Pesos("200"), true);
+    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, itemcomun)"
+                         " VALUES (10, NULL, '2027-03-08', 50000, 0)"));
+    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, itemcomun)"
+                         " VALUES (10, NULL, '2027-03-02', 70000, 1)"));
+    EXPECT_EQ(ObtenerSaldoCuota(10, 4, kHoy), Pesos("808"));
+    EXPECT_EQ(ObtenerSaldoCredito(10, kHoy), Pesos("2808"));
+    EXPECT_EQ(ObtenerMoraCredito(10, kHoy), Pesos("8"));
+    EXPECT_EQ(ObtenerSaldoMoraCredito(10, kHoy), Pesos("808"));
+    EXPECT_EQ(ObtenerSaldoCliente(1), Pesos("2808"));
+    EXPECT_EQ(ObtenerTotalCobrado(10), Pesos("1212"));
+    EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
 TEST_F(Saldos, UnaCuotaIlegibleAnulaLaSumaYSeInformaUnaVez)
 {
     BaseDatos->Execute(S("UPDATE cuotas SET importevencimiento1 = NULL WHERE idcredito = 10 AND numcuota = 5"));
