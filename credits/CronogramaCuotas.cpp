@@ -5,6 +5,7 @@
 #include "core/FechaCorta.h"
 #include "core/Mensajes.h"
 #include "core/Opciones.h"
+#include "core/RutinasPantalla.h"
 #include "core/SonPesos.h"
 #include "credits/LecturaEntradas.h"
 
@@ -131,16 +132,15 @@ Importe CapitalPorCuota(Importe importe, std::int32_t cuotas) { return amt(impor
 bool DatosNumericosOk(EntradasCronograma& e)
 {
     try {
-        if (!ImporteValido(e.importe)) return false;
+        if (!ValidarMon(e.importe)) return false;
         if (e.formula.isEmpty()) return false;
         if (numeroFormula(e.formula) != Manual) {
-            if (e.tasa.trimmed().isEmpty() || !EsNumero(e.tasa) || LeerDouble(e.tasa) < 0) return false;
+            if (EstaVacio(e.tasa) || !EsNumero(e.tasa) || LeerDouble(e.tasa) < 0) return false;
         } else {
             e.tasa = QStringLiteral("0");
-            if (e.importeCuota.trimmed().isEmpty() || !EsNumero(e.importeCuota) || LeerDouble(e.importeCuota) < 0)
-                return false;
+            if (EstaVacio(e.importeCuota) || !EsNumero(e.importeCuota) || LeerDouble(e.importeCuota) < 0) return false;
         }
-        return EnteroValido(e.cantidadCuotas);
+        return ValidarNum(e.cantidadCuotas);
     } catch (...) {
         // Unchecked entries never make a schedule.
         MostrarError(QStringLiteral("Error en funcion DatosNumericosOk-RegistrarCreditos"));
@@ -331,15 +331,15 @@ void CalcularImportes(EntradasCronograma& e, Cronograma& c)
 void CambiarTodasLasCuotas(EntradasCronograma& e, Cronograma& c)
 {
     try {
-        if (!ImporteValido(e.importe)) {
+        if (!ValidarMon(e.importe)) {
             MsgE(QStringLiteral("Debe ingresar el importe del prestamo"));
             return;
         }
-        if (!EnteroValido(e.cantidadCuotas)) {
+        if (!ValidarNum(e.cantidadCuotas)) {
             MsgE(QStringLiteral("Debe ingresar la cantidad de cuotas"));
             return;
         }
-        if (!ImporteValido(e.importeCuota)) {
+        if (!ValidarMon(e.importeCuota)) {
             MsgE(QStringLiteral("Debe ingresar el importe de la cuotas"));
             return;
         }

@@ -1,21 +1,20 @@
 #include "credits/LecturaEntradas.h"
 
-#include <QLocale>
+#include "platform/widgets/NumberText.h"
+#include "platform/widgets/VbText.h"
+
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-const QLocale& lectora()
+[[noreturn]] void noEsNumero(const QString& texto)
 {
-    static const QLocale l = [] {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        return c;
-    }();
-    return l;
+    if (widgets::isNumberText(texto)) throw std::overflow_error("Desbordamiento");
+    throw std::invalid_argument("No coinciden los tipos");
 }
 
-// Digits with at most four decimals: the amount reader gives the same double, without the locale.
+// At most four decimals and fifteen characters: the amount reader holds the text exactly and one
+// division gives the nearest double, without building a text for the general conversion.
 bool decimalCorto(QStringView t, double& valor)
 {
     t = t.trimmed();
@@ -26,52 +25,28 @@ bool decimalCorto(QStringView t, double& valor)
     valor = v->aDouble();
     return true;
 }
-
-bool leer(const QString& texto, double& valor)
-{
-    if (decimalCorto(texto, valor)) return true;
-    bool ok = false;
-    valor = lectora().toDouble(texto.trimmed(), &ok);
-    return ok && std::isfinite(valor);
-}
 }
 
-bool EsNumero(const QString& texto)
+bool EsNumero(const QString& texto) { return widgets::isNumberText(texto); }
+
+bool EstaVacio(const QString& texto) { return widgets::vbTrim(texto).isEmpty(); }
+
+Importe LeerImporte(const QString& texto)
 {
-    double v;
-    return leer(texto, v);
+    if (const auto v = widgets::parseAmount(texto)) return *v;
+    noEsNumero(texto);
+}
+
+std::int32_t LeerEntero(const QString& texto)
+{
+    if (const auto v = widgets::parseLong(texto)) return *v;
+    noEsNumero(texto);
 }
 
 double LeerDouble(const QString& texto)
 {
     double v;
-    if (!leer(texto, v)) throw std::invalid_argument("No coinciden los tipos");
-    return v;
-}
-
-Importe LeerImporte(const QString& texto)
-{
-    if (const auto r = Importe::parsear(texto)) return *r;
-    // A number the exact reader does not take (an exponent, or beyond the type) is refused too.
-    if (EsNumero(texto)) throw ErrorImporte("Desbordamiento en un importe");
-    throw std::invalid_argument("No coinciden los tipos");
-}
-
-std::int32_t LeerEntero(const QString& texto)
-{
-    const double r = std::nearbyint(LeerDouble(texto));
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw std::overflow_error("Desbordamiento");
-    return static_cast<std::int32_t>(r);
-}
-
-bool ImporteValido(const QString& texto)
-{
-    if (texto.trimmed().isEmpty() || !EsNumero(texto)) return false;
-    return LeerImporte(texto) > Importe();
-}
-
-bool EnteroValido(const QString& texto)
-{
-    if (texto.trimmed().isEmpty() || !EsNumero(texto)) return false;
-    return LeerEntero(texto) > 0;
+    if (decimalCorto(texto, v)) return v;
+    if (const auto r = widgets::parseNumber(texto); r && std::isfinite(*r)) return *r;
+    noEsNumero(texto);
 }

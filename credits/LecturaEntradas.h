@@ -1,7 +1,7 @@
 #pragma once
-// How the credit screens read numbers out of their text boxes: the decimal separator is the point,
-// no thousands separator, blanks around the number ignored. A text that passes EsNumero but does
-// not fit the target type makes the readers throw.
+// How the credit screens read the numbers of their text boxes, in the one grammar of
+// platform/widgets/NumberText.h (point as decimal separator, no thousands separator). A text that
+// is a number but does not fit the target type makes the readers throw.
 
 #include "platform/types/Importe.h"
 
@@ -9,11 +9,9 @@
 #include <cstdint>
 
 bool EsNumero(const QString& texto);
+bool EstaVacio(const QString& texto);  // nothing but blanks
 Importe LeerImporte(const QString& texto);
 // Halves go to the even neighbour.
 std::int32_t LeerEntero(const QString& texto);
+// The nearest double to the decimal text.
 double LeerDouble(const QString& texto);
-
-// Not empty, a number, and above 0 once converted to an amount / to a whole number.
-bool ImporteValido(const QString& texto);
-bool EnteroValido(const QString& texto);

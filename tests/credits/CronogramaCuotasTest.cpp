@@ -337,8 +337,8 @@ TEST(DatosNumericosOk, LaFormulaManualPoneLaTasaEnCero)
 TEST(DatosNumericosOk, UnFalloRespondeFalso)
 {
     ConServiciosGrabadora g;
-    // A number beyond the amount type cannot be checked.
-    EntradasCronograma e{q("99999999999999999999"), q("3"), q("10"), q("METODO LINEAL"), q("MENSUAL"),
+    // A rate beyond any double cannot be checked.
+    EntradasCronograma e{q("1000"), q("3"), q("1") + QString(400, u'0'), q("METODO LINEAL"), q("MENSUAL"),
                          QDate(2027, 2, 10), QString()};
     EXPECT_FALSE(DatosNumericosOk(e));
     ASSERT_EQ(g.s.errores().size(), 1);
