@@ -46,6 +46,11 @@ protected:
         controls_.append(w);
         return w;
     }
+    template <class T>
+    T* make(const QString& name)
+    {
+        return make<T>(name, nullptr);
+    }
     void addControl(QWidget* w) { controls_.append(w); }
 
 private:

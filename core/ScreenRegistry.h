@@ -23,6 +23,7 @@ public:
     void setArea(QMdiArea* area) { area_ = area; }
     QMdiArea* area() const { return area_; }
 
+    // The screen, or nullptr when its Load closed it again.
     template <class T>
     T* open()
     {
@@ -33,6 +34,8 @@ public:
         T* s = new T();
         adopt(typeid(T).name(), s);
         s->load();
+        // A Load that unloaded its own screen leaves nothing to show.
+        if (lookup(typeid(T).name()) != s) return nullptr;
         present(s);
         return s;
     }

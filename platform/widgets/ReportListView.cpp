@@ -167,12 +167,8 @@ void ReportListView::onHeaderClicked(int column)
 {
     emit columnClick(column);
     if (topLevelItemCount() < 2) return;
-    if (column != sortColumn_) {
-        sortColumn_ = column;
-        sortOrder_ = Qt::DescendingOrder;
-    } else {
-        sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    }
+    // One order for the whole list, reversed by every click whatever the column.
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     Guard g(programmatic_);
     sortItems(column, sortOrder_);
 }

@@ -3,8 +3,9 @@
 // - column widths in twips; a width-0 column stays filled, readable and widenable; no stretching;
 // - the first row that enters an empty list becomes the selected row (without an itemClick);
 // - itemClick and itemCheck come from the operator only, never from code;
-// - rows keep the order they were added in until the operator clicks a column header; each click
-//   toggles the order of that column's text (the first one descending).
+// - rows keep the order they were added in until the operator clicks a column header; the list
+//   starts ascending and every click (with 2 rows or more) reverses the order and sorts by that
+//   column's text, so the first click sorts descending.
 
 #include "platform/types/Importe.h"
 
@@ -70,7 +71,6 @@ private:
     QList<Column> columns_;
     bool checkBoxes_ = false;
     bool programmatic_ = false;
-    int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/TextBox.h"
 
 #include <QValidator>
+#include <algorithm>
 
 namespace widgets {
 
@@ -8,12 +9,21 @@ namespace widgets {
 class TypingLengthValidator : public QValidator {
 public:
     explicit TypingLengthValidator(TextBox* box) : QValidator(box), box_(box) {}
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
         if (box_->maxLength_ <= 0 || box_->settingInCode_) return Acceptable;
         // A text longer than the limit that came from code stays acceptable; typing may not grow it.
-        if (input.size() <= box_->maxLength_ || input.size() <= box_->last_.size()) return Acceptable;
-        return Invalid;
+        const qsizetype allowed = std::max<qsizetype>(box_->maxLength_, box_->last_.size());
+        if (input.size() <= allowed) return Acceptable;
+        // A paste keeps what fits, as the edit control did: the excess is cut just before the cursor.
+        const qsizetype excess = input.size() - allowed;
+        if (pos - excess < 0) return Invalid;
+        QString cut = input;
+        cut.remove(pos - excess, excess);
+        if (cut == box_->last_) return Invalid;  // nothing of the insertion fits
+        input = cut;
+        pos -= int(excess);
+        return Acceptable;
     }
 
 private:

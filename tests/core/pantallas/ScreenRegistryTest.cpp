@@ -41,6 +41,11 @@ protected:
     void unload() override { bitacora << "Unload Dos"; }
 };
 
+class FrmQueSeCierra : public Screen {
+public:
+    void load() override { closeScreen(); }
+};
+
 struct Registro : ::testing::Test {
     ConServiciosGrabadora g;
     QMdiArea area;
@@ -116,6 +121,14 @@ TEST_F(Registro, ClosingAScreenActivatesTheOneBeforeIt)
     ASSERT_EQ(area.activeSubWindow(), dos->subWindow());
     dos->closeScreen();
     EXPECT_EQ(area.activeSubWindow(), uno->subWindow());
+}
+
+TEST_F(Registro, ALoadThatClosesItsScreenShowsNothing)
+{
+    EXPECT_EQ(ScreenRegistry::instance().open<FrmQueSeCierra>(), nullptr);
+    EXPECT_EQ(ScreenRegistry::instance().find<FrmQueSeCierra>(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 TEST_F(Registro, CloseAllUnloadsEveryOpenScreenInOrder)

@@ -139,9 +139,11 @@ TEST_F(Lista, RowsKeepTheirOrderUntilAHeaderClickThenToggle)
     EXPECT_EQ(column(0), QStringList({"PEREZ", "GOMEZ", "BRAVO", "ACOSTA"}));
     emit lv.header()->sectionClicked(0);
     EXPECT_EQ(column(0), QStringList({"ACOSTA", "BRAVO", "GOMEZ", "PEREZ"}));
-    emit lv.header()->sectionClicked(1);  // by text, the first click on a column descending
+    emit lv.header()->sectionClicked(1);  // by text; the order keeps reversing whatever the column
     EXPECT_EQ(column(1), QStringList({"5.00", "2.00", "10.00", "1.00"}));
-    EXPECT_EQ(columnClick.count(), 3);
+    emit lv.header()->sectionClicked(1);
+    EXPECT_EQ(column(1), QStringList({"1.00", "10.00", "2.00", "5.00"}));
+    EXPECT_EQ(columnClick.count(), 4);
 
     ReportListView one;
     one.setColumns({{"A", 500}});

@@ -14,6 +14,19 @@ TEST(TextBox, LengthLimitAppliesToTypingOnly)
     QTest::keyClicks(&box, "ABCDEFG");
     EXPECT_EQ(box.text(), "ABCDE");
 
+    // A paste keeps what fits, and one Change reports it.
+    TextBox pegar;
+    pegar.setMaxLength(6);
+    pegar.setText("AB");
+    QSignalSpy cambio(&pegar, &QLineEdit::textChanged);
+    pegar.setCursorPosition(1);
+    pegar.insert("123456789");
+    EXPECT_EQ(pegar.text(), "A1234B");
+    EXPECT_EQ(cambio.count(), 1);
+    pegar.insert("Z");
+    EXPECT_EQ(pegar.text(), "A1234B");
+    EXPECT_EQ(cambio.count(), 1);
+
     // A name of 101 characters set in code survives a 100-character box.
     TextBox titular;
     titular.setMaxLength(100);
