@@ -4,6 +4,17 @@
 #include "core/FrmAcercaDe.h"
 #include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
+#include "platform/widgets/BackColor.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/DatePicker.h"
+#include "platform/widgets/DropDownList.h"
+#include "platform/widgets/GradientButton.h"
+#include "platform/widgets/MultiLineTextBox.h"
+#include "platform/widgets/ReportListView.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/Twips.h"
+#include "platform/widgets/UpDown.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
@@ -47,6 +58,66 @@ QImage conMenu(MDIPrincipal& m, QMenu* menu)
 }
 }
 
+// Every form control once, for a look at how each draws.
+QImage muestrario()
+{
+    using namespace widgets;
+    QWidget w;
+    w.resize(twips(9000), twips(6000));
+    setBackColor(&w, QColor(236, 233, 216));
+    auto* txt = new TextBox(&w);
+    placeTw(txt, 120, 120, 2400, 315);
+    txt->setText("PEREZ JUAN");
+    setBackColor(txt, colors::LightCyan);
+    auto* cuotas = new TextBox(&w);
+    placeTw(cuotas, 2640, 120, 600, 315);
+    cuotas->setText("12");
+    cuotas->setLocked(true);
+    auto* spin = new UpDown(cuotas, 0, 99, &w);
+    placeTw(spin, 3240, 120, 255, 315);
+    auto* combo = new DropDownList(&w);
+    placeTw(combo, 3600, 120, 2000, 315);
+    combo->addItems({"MENSUAL", "QUINCENAL"});
+    auto* fecha = new DatePicker(&w);
+    placeTw(fecha, 5760, 120, 1500, 315);
+    fecha->setValue(QDate(2027, 3, 15));
+    auto* memo = new MultiLineTextBox(&w);
+    placeTw(memo, 120, 600, 3300, 900);
+    memo->setText("Observaciones\nsegunda linea");
+    const GradientButton::Preset presets[] = {GradientButton::Preset::Teal, GradientButton::Preset::Green,
+                                              GradientButton::Preset::Blue};
+    int x = 3600;
+    for (auto p : presets) {
+        auto* b = new GradientButton("Boton", p, &w);
+        placeTw(b, x, 600, 1500, 375);
+        x += 1620;
+    }
+    auto* apagado = new GradientButton("Apagado", GradientButton::Preset::Teal, &w);
+    placeTw(apagado, 3600, 1080, 1500, 375);
+    apagado->switchOn(false);
+    auto* tabs = new TabStrip(&w);
+    placeTw(tabs, 120, 1680, 6000, 360);
+    for (const char* t : {"Datos personales", "Laborales", "Otros"}) {
+        auto* f = new QWidget(&w);
+        placeTw(f, 120, 2040, 6000, 300);
+        tabs->addTab(t, f);
+    }
+    auto* lv = new ReportListView(&w);
+    placeTw(lv, 120, 2520, 8700, 3300);
+    lv->setCheckBoxes(true);
+    lv->setColumns({{"Cuota", 900}, {"Vencimiento", 1500}, {"Importe", 1300, Qt::AlignRight}, {"Id", 0},
+                    {"Estado", 1800}});
+    lv->addRow({"1", "15/04/2027", "1250.00", "00017", "PENDIENTE"});
+    lv->addRow({"2", "15/05/2027", "1250.00", "00018", "VENCIDA"});
+    lv->addRow({"3", "15/06/2027", "1250.00", "00019", "COBRADA"});
+    lv->paintRow(lv->row(1), QColor(colors::Red), {0, 1, 2}, true);
+    lv->paintRow(lv->row(2), QColor(colors::Green), {0, 1, 2}, false);
+    lv->setChecked(0, true);
+    w.show();
+    asentar();
+    return w.grab().toImage();
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -79,6 +150,7 @@ int main(int argc, char** argv)
     foto(ScreenRegistry::instance().open<FrmAcercaDe>(), QStringLiteral("FrmAcercaDe"));
 
     ScreenRegistry::instance().closeAll();
+    guardar(muestrario(), QStringLiteral("Controles"));
     for (const QString& e : servicios.s.errores()) std::printf("error box: %s\n", qPrintable(e));
     return 0;
 }

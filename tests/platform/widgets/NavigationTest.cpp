@@ -75,7 +75,9 @@ TEST_F(Pantalla, TrimAndUpperCaseOnFocusLoss)
         change.clear();
         c->setFocus();
         EXPECT_EQ(k.box->text(), QString::fromUtf8(k.after));
-        if (k.box == a) EXPECT_EQ(change.count(), QString::fromUtf8(k.typed) == k.box->text() ? 0 : 1);
+        if (k.box == a) {
+            EXPECT_EQ(change.count(), QString::fromUtf8(k.typed) == k.box->text() ? 0 : 1);
+        }
     }
     // A context menu opening over the box is not a focus loss.
     a->setText(" abc ");
