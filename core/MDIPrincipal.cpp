@@ -73,7 +73,7 @@ MDIPrincipal::MDIPrincipal(QWidget* parent) : QMainWindow(parent)
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFixedHeight(twips(255) + 4);
+    StatusBar1->setFixedHeight(twips(255));
     StatusBar1->setSizeGripEnabled(false);
     Panel1 = new QLabel(StatusBar1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
