@@ -27,8 +27,11 @@ void BM_GenerarCodigoBarras(benchmark::State& state)
     const QDate fecha(2027, 3, 10);
     std::int32_t factura = 1;
     for (auto _ : state) {
-        const Importe importe = Importe::desdeDiezmilesimos(1773157 + (factura & 1023) * 100);
-        benchmark::DoNotOptimize(GenerarCodigoBarras(0, importe, fecha, factura, 1, importe, fecha));
+        // Two decimals, as the credit save passes them.
+        const Importe importe = Importe::desdeDiezmilesimos(1773200 + (factura & 1023) * 100);
+        const QString codigo = GenerarCodigoBarras(0, importe, fecha, factura, 1, importe, fecha);
+        if (codigo.size() != 46) state.SkipWithError("code not built");
+        benchmark::DoNotOptimize(codigo.constData());
         ++factura;
     }
 }

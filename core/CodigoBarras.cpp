@@ -1,5 +1,6 @@
 #include "core/CodigoBarras.h"
 
+#include "core/FechaCorta.h"
 #include "core/Mensajes.h"
 
 #include <stdexcept>
@@ -9,12 +10,18 @@ namespace {
 // wider field would shift every later digit and leave the check digit covering the wrong ones.
 void campo(char*& p, std::int64_t v, int ancho)
 {
+    static constexpr std::int64_t limites[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                               1000000000, 10000000000, 100000000000, 1000000000000,
+                                               10000000000000, 100000000000000, 1000000000000000};
     if (v < 0) throw std::out_of_range("Valor negativo en el codigo de barras");
-    for (int i = ancho - 1; i >= 0; --i) {
-        p[i] = char('0' + v % 10);
-        v /= 10;
+    if (v >= limites[ancho]) throw std::out_of_range("Valor demasiado grande para el codigo de barras");
+    char* d = p + ancho;
+    if (v <= 0xffffffff) {  // every field the system passes
+        for (auto u = std::uint32_t(v); u != 0; u /= 10) *--d = char('0' + u % 10);
+    } else {
+        for (; v != 0; v /= 10) *--d = char('0' + v % 10);
     }
-    if (v != 0) throw std::out_of_range("Valor demasiado grande para el codigo de barras");
+    while (d != p) *--d = '0';
     p += ancho;
 }
 
@@ -32,8 +39,9 @@ void importeYFecha(char*& p, Importe importe, const QDate& fecha)
     if (sobra > 50 || (sobra == 50 && centavos % 2 != 0)) ++centavos;
     campo(p, pesos, 6);
     campo(p, centavos, 2);
-    campo(p, fecha.year() % 100, 2);
-    campo(p, fecha.dayOfYear(), 3);
+    const PartesFecha partes = Partes(fecha);
+    campo(p, partes.anio % 100, 2);
+    campo(p, fecha.toJulianDay() - DesdePartes(partes.anio, 1, 1).toJulianDay() + 1, 3);
 }
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <stdexcept>
-#include <string>
 
 namespace {
 const char* const unidades[30] = {
@@ -17,7 +16,30 @@ const char* const decenas[10] = {"", "", "", "TREINTA", "CUARENTA", "CINCUENTA",
 const char* const centenas[10] = {"", "CIENTO", "DOSCIENTOS", "TRESCIENTOS", "CUATROCIENTOS", "QUINIENTOS",
                                   "SEISCIENTOS", "SETECIENTOS", "OCHOCIENTOS", "NOVECIENTOS"};
 
-void palabra(std::string& s, const char* p)
+// The words built so far; the longest amount the type holds takes about 230 characters.
+class Texto {
+public:
+    void operator+=(const char* p)
+    {
+        const std::size_t n = std::strlen(p);
+        if (largo_ + n > sizeof buf_) throw std::length_error("Texto demasiado largo");
+        std::memcpy(buf_ + largo_, p, n);
+        largo_ += n;
+    }
+    void operator+=(char c)
+    {
+        if (largo_ == sizeof buf_) throw std::length_error("Texto demasiado largo");
+        buf_[largo_++] = c;
+    }
+    const char* datos() const { return buf_; }
+    std::size_t largo() const { return largo_; }
+
+private:
+    char buf_[320];
+    std::size_t largo_ = 0;
+};
+
+void palabra(Texto& s, const char* p)
 {
     s += ' ';
     s += p;
@@ -25,7 +47,7 @@ void palabra(std::string& s, const char* p)
 
 // The words of one group of three digits, each word preceded by a blank: "UN" for 1, "CIEN" only
 // for exactly one hundred, "VEINTIUN" and not "VEINTIUNO".
-void grupo(std::string& s, int valor)
+void grupo(Texto& s, int valor)
 {
     const int h = valor / 100, t = valor / 10 % 10, u = valor % 10;
     if (h != 0) palabra(s, h == 1 && t == 0 && u == 0 ? "CIEN" : centenas[h]);
@@ -54,8 +76,7 @@ QString SonPesos(Importe importe)
         // word, as in "DOS MIL QUINIENTOS MILLONES".
         const int g1 = int(pesos % 1000), g2 = int(pesos / 1000 % 1000), g3 = int(pesos / 1000000 % 1000),
                   g4 = int(pesos / 1000000000 % 1000), g5 = int(pesos / 1000000000000);  // at most 922
-        std::string s;
-        s.reserve(160);
+        Texto s;
         if (g5 != 0) {
             grupo(s, g5);
             s += g5 == 1 ? " BILLON" : " BILLONES";
@@ -76,17 +97,18 @@ QString SonPesos(Importe importe)
 
         // Leading and trailing blanks go; the clause keeps its own leading blank, so 0.50 reads
         // " PESOS, CON 50 CENTAVOS".
-        const std::size_t inicio = s.find_first_not_of(' ');
-        QString r = inicio == std::string::npos ? QString() : QString::fromLatin1(s.data() + inicio, qsizetype(s.size() - inicio));
+        std::size_t inicio = 0;
+        while (inicio < s.largo() && s.datos()[inicio] == ' ') ++inicio;
         if (resto >= 100) {
             // Cents beyond two decimals are written rounded, a half away from zero.
-            const std::int64_t centavos = (resto + 50) / 100;
-            r += QStringLiteral(" PESOS, CON ");
-            if (centavos < 10) r += u'0';
-            r += QString::number(centavos);
-            r += QStringLiteral(" CENTAVOS");
+            const int centavos = int((resto + 50) / 100);
+            s += " PESOS, CON ";
+            if (centavos >= 100) s += '1';
+            s += char('0' + centavos / 10 % 10);
+            s += char('0' + centavos % 10);
+            s += " CENTAVOS";
         }
-        return r;
+        return QString::fromLatin1(s.datos() + inicio, qsizetype(s.largo() - inicio));
     } catch (...) {
         MostrarError(QStringLiteral("Error en funcion SonPesos"));
         return QString();
