@@ -302,8 +302,9 @@ private:
 
     void printGroupFooter(Band* gf)
     {
-        repeatedHeader_.reset();
+        // A footer pushed onto a new page still gets its group's header above it.
         printBody(gf);
+        repeatedHeader_.reset();
     }
 
     void openPage(bool first)

@@ -281,6 +281,21 @@ TEST(ReportEngine, ARepeatedGroupHeaderPrintsOnTheContinuedPageWithoutRunningAga
     EXPECT_EQ(headerCalls, 1);
 }
 
+TEST(ReportEngine, AGroupFooterPushedOntoANewPageKeepsItsRepeatedHeaderAbove)
+{
+    report::Report r;
+    auto& gh = r.addBand(Section::GroupHeader1, 500);
+    gh.repeatOnEachPage = true;
+    gh.label(QStringLiteral("LabelColumnas"), {0, 0, 3000, 250}, QStringLiteral("Credito"));
+    r.addBand(Section::Detail, 1000).field(QStringLiteral("FieldNumero"), {0, 0, 1000, 250}, QStringLiteral("idcredito"));
+    r.addBand(Section::GroupFooter1, 1000).label(QStringLiteral("LabelTotal"), {0, 0, 3000, 250}, QStringLiteral("Total"));
+    r.setData(creditRows(15));  // the rows fill the first page; the footer does not fit below them
+    const Document doc = Engine().run(r);
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.texts(1, QStringLiteral("LabelTotal")), QStringList{QStringLiteral("Total")});
+    EXPECT_EQ(doc.texts(1, QStringLiteral("LabelColumnas")), QStringList{QStringLiteral("Credito")});
+}
+
 TEST(ReportEngine, ABoundFieldInThePageHeaderShowsTheFirstRecordOfItsPage)
 {
     ListReport r;
