@@ -1,3 +1,4 @@
+#include "platform/widgets/NumberText.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/Twips.h"
 
@@ -160,4 +161,12 @@ TEST_F(Lista, PaintRowTouchesOnlyTheNamedCells)
     EXPECT_TRUE(r->font(1).bold());
     EXPECT_NE(r->foreground(2).color(), QColor(255, 0, 0));
     EXPECT_FALSE(r->font(2).bold());
+}
+
+TEST(ReadBack, NumbersAndAmountsShareOneGrammar)
+{
+    for (const char* t : {"5", "+.5", "5.", ".", "", " 7 ", "- 5", "-5", "1.2.3", "1,5", "1e3", "0x10", "12a", "\t3\n"}) {
+        EXPECT_EQ(isNumberText(QString::fromLatin1(t)), Importe::parsear(QString::fromLatin1(t)).has_value()) << t;
+        EXPECT_EQ(parseNumber(QString::fromLatin1(t)).has_value(), isNumberText(QString::fromLatin1(t))) << t;
+    }
 }
