@@ -161,6 +161,11 @@ TEST(CalcularImportes, EjemplosDeCadaFormulaYTipoDeVencimiento)
         {"americana una cuota", "1000", "1", "12", "AMORTIZACION AMERICANA", "MENSUAL", {2027, 2, 10}, "", nullptr,
          false, {{"1000.00", "10.00", "0.00", "10/02/2027", "1010.00", "1010.00"}}, "0.00", "1010.00", "1010.00", 6,
          30},
+        {"solo en la primera sin gastos", "1000", "2", "0", "METODO DIRECTO", "MENSUAL", {2027, 2, 10}, "", nullptr,
+         true,
+         {{"500.00", "0.00", "0.00", "10/02/2027", "500.00", "500.00"},
+          {"500.00", "0.00", "0.00", "10/03/2027", "500.00", "500.00"}},
+         "0.00", "1000.00", "1000.00", 4, 30},
         // Fixed expenses on the installment that carries the capital of the American system.
         {"americana con gastos solo en la primera", "1000", "2", "12", "AMORTIZACION AMERICANA", "MENSUAL",
          {2027, 2, 10}, "", "2.50", true,

@@ -14,7 +14,9 @@ TEST(Importe, TextoDosDecimalesMitadLejosDeCero)
 {
     struct { std::int64_t v; const char* texto; } casos[] = {
         {10050, "1.01"}, {10049, "1.00"}, {-10050, "-1.01"}, {0, "0.00"}, {-49, "0.00"},
-        {123456789, "12345.68"}, {INT64_MIN, "-922337203685477.58"},
+        {123456789, "12345.68"}, {INT64_MIN, "-922337203685477.58"}, {INT64_MAX, "922337203685477.58"},
+        {995, "0.10"}, {994999, "99.50"}, {999950, "100.00"}, {42949672950000, "4294967295.00"},
+        {42949672960000, "4294967296.00"},
     };
     for (auto c : casos) EXPECT_EQ(Importe::desdeDiezmilesimos(c.v).texto(), QString::fromLatin1(c.texto));
 }
