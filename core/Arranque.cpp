@@ -5,6 +5,8 @@
 #include "core/Opciones.h"
 #include "platform/dao/Dao.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -130,6 +132,8 @@ int Main()
         archivoAyuda = buscarSinMayusculas(CarpetaPrograma(), {QStringLiteral("AYUDA"), QStringLiteral("Manual-Fiduna.chm")});
         ventana = new MDIPrincipal;
         ventana->setAttribute(Qt::WA_DeleteOnClose);
+        // Without a window manager a maximise request is ignored: start at the screen's size anyway.
+        if (QScreen* pantalla = QGuiApplication::primaryScreen()) ventana->setGeometry(pantalla->availableGeometry());
         ventana->showMaximized();
     } catch (...) {
         MostrarError(QStringLiteral("Error ingresando al sistema Fiduna"));
