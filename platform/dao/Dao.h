@@ -168,6 +168,7 @@ private:
     QString path_;
     int timeout_ = 60;
     Workspace* ws_ = nullptr;
+    bool begun_ = false;  // inside the workspace's open transaction
     std::unique_ptr<Cache> cache_;
 };
 
@@ -196,6 +197,7 @@ public:
 private:
     friend class DBEngine;
     Workspace() = default;
+    void endTransaction();
     QString name_, user_;
     std::vector<std::unique_ptr<Database>> dbs_;
     bool inTrans_ = false;

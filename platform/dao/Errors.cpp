@@ -93,5 +93,11 @@ Error engineError(sqlite3* db, int rc, const QString& path)
     throw Exception(lista());
 }
 
+[[noreturn]] void raiseLostTransaction()
+{
+    raise(SQLITE_ABORT_ROLLBACK,
+          QStringLiteral("La transacción se anuló por un error anterior; no se grabó ninguno de sus cambios"));
+}
+
 }  // namespace detail
 }  // namespace dao

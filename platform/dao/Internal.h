@@ -14,5 +14,7 @@ namespace dao::detail {
 // The engine's failure `rc` on `db` as an error with a clear description; `path` names the file.
 Error engineError(sqlite3* db, int rc, const QString& path);
 [[noreturn]] void raiseEngine(sqlite3* db, int rc, const QString& path);
+// The engine ended the open transaction by itself: nothing of it was kept.
+[[noreturn]] void raiseLostTransaction();
 
 }  // namespace dao::detail

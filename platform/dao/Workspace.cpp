@@ -83,6 +83,7 @@ void Workspace::BeginTrans()
         iniciadas.push_back(d.get());
     }
     if (iniciadas.empty()) detail::raise(SQLITE_MISUSE, QStringLiteral("No hay una base de datos abierta"));
+    for (Database* d : iniciadas) d->begun_ = true;
     inTrans_ = true;
     failed_ = false;
 }
@@ -94,16 +95,24 @@ void Workspace::CommitTrans()
         Rollback();
         throw TransactionFailed();
     }
+    // A transaction the engine already ended (or a database closed under it) kept nothing:
+    // skipping its COMMIT would report a save that did not happen.
+    for (auto& d : dbs_)
+        if (d->begun_ && (!d->IsOpen() || sqlite3_get_autocommit(d->handle()))) {
+            Rollback();
+            detail::raiseLostTransaction();
+        }
     for (auto& d : dbs_) {
-        if (!d->IsOpen() || sqlite3_get_autocommit(d->handle())) continue;
+        if (!d->begun_) continue;
         const int rc = sqlite3_exec(d->handle(), "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             // The engine may have ended the transaction itself; otherwise it stays for Rollback.
-            if (sqlite3_get_autocommit(d->handle())) inTrans_ = false;
+            if (sqlite3_get_autocommit(d->handle())) endTransaction();
             detail::raiseEngine(d->handle(), rc, d->Name());
         }
+        d->begun_ = false;
     }
-    inTrans_ = false;
+    endTransaction();
 }
 
 void Workspace::Rollback()
@@ -111,6 +120,12 @@ void Workspace::Rollback()
     for (auto& d : dbs_)
         if (d->IsOpen() && !sqlite3_get_autocommit(d->handle()))
             sqlite3_exec(d->handle(), "ROLLBACK", nullptr, nullptr, nullptr);  // the statement's error shows
+    endTransaction();
+}
+
+void Workspace::endTransaction()
+{
+    for (auto& d : dbs_) d->begun_ = false;
     inTrans_ = false;
     failed_ = false;
 }

@@ -103,3 +103,40 @@ TEST(Transacciones, CerrarConUnaTransaccionAbiertaLaDeshace)
     EspacioTrabajo->Close();
     BaseDatos->Close();
 }
+
+TEST(Transacciones, SiElMotorAnulaLaTransaccionNadaSeGrabaFueraDeElla)
+{
+    BaseDatosDePrueba bd;
+    BaseDatos->SetQueryTimeout(1);
+    EspacioTrabajo->BeginTrans();
+    insertarCliente(1, QStringLiteral("1"));
+    // An interrupted write makes the engine roll the whole transaction back by itself.
+    const QString eterna = QStringLiteral(
+        "INSERT INTO clientes (Idcliente, numlegajo) SELECT 2, (WITH RECURSIVE n(i) AS"
+        " (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n)");
+    EXPECT_THROW(BaseDatos->Execute(eterna), dao::Exception);
+    EXPECT_TRUE(EspacioTrabajo->InTransaction());
+
+    // A caller that goes on (a trapped step) must not write outside the save, nor see it commit.
+    try {
+        insertarCliente(3, QStringLiteral("3"));
+        ADD_FAILURE() << "grabó fuera de la transacción";
+    } catch (const dao::Exception& e) {
+        EXPECT_EQ(e.number(), SQLITE_ABORT_ROLLBACK);
+    }
+    try {
+        EspacioTrabajo->CommitTrans();
+        ADD_FAILURE() << "confirmó una transacción que el motor ya había anulado";
+    } catch (const dao::Exception& e) {
+        EXPECT_EQ(e.number(), SQLITE_ABORT_ROLLBACK);
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("La transacción se anuló"))) << e.what();
+    }
+    EXPECT_FALSE(EspacioTrabajo->InTransaction());
+    EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 0);
+
+    // The next save works as usual.
+    EspacioTrabajo->BeginTrans();
+    insertarCliente(4, QStringLiteral("4"));
+    EspacioTrabajo->CommitTrans();
+    EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 1);
+}
