@@ -64,6 +64,9 @@ Error engineError(sqlite3* db, int rc, const QString& path)
         return {numero, QStringLiteral("La base de datos %1 está en uso por otro programa").arg(archivo)};
     case SQLITE_READONLY:
         return {numero, QStringLiteral("La base de datos %1 no se puede modificar (solo lectura)").arg(archivo)};
+    case SQLITE_MISMATCH:
+        // Raised by the engine only for a key column (the row number) given a value that is no integer.
+        return {numero, QStringLiteral("El valor de la clave no es un número entero")};
     case SQLITE_INTERRUPT:
         return {numero, QStringLiteral("Se agotó el tiempo de espera de la consulta")};
     case SQLITE_CONSTRAINT:

@@ -64,6 +64,21 @@ TEST(Restricciones, CadaColumnaRechazaLoQueNoEsDeSuTipo)
     EXPECT_EQ(bd.contar(QStringLiteral("cuotas")), 0);
 }
 
+TEST(Restricciones, UnaClaveQueNoEsEnteraSeRechazaConUnTextoClaro)
+{
+    BaseDatosDePrueba bd;
+    for (const Value& clave : {Value("x"), Value(1.5)}) {
+        try {
+            bd.insertar(QStringLiteral("creditos"), {{"idcredito", clave}, {"idcliente", 1}});
+            ADD_FAILURE() << "aceptó " << clave.toText().toStdString();
+        } catch (const dao::Exception& e) {
+            EXPECT_EQ(e.number(), SQLITE_MISMATCH);
+            EXPECT_EQ(e.description().toStdString(), "El valor de la clave no es un número entero");
+        }
+    }
+    EXPECT_EQ(bd.contar(QStringLiteral("creditos")), 0);
+}
+
 TEST(Restricciones, LosLimitesExactosSeAceptan)
 {
     BaseDatosDePrueba bd;
