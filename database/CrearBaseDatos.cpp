@@ -2,6 +2,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -72,4 +73,18 @@ QString ClaveDeAjustes(const QString& rutaIni)
     const QSettings ajustes(rutaIni, QSettings::IniFormat);
     return ajustes.value(QStringLiteral("basedatos/clave"), QString::fromLatin1(ClaveBaseDatosPredeterminada))
         .toString();
+}
+
+QString InstalarBaseDatos(const QString& nuevo, const QString& destino)
+{
+    QString anterior;
+    if (QFile::exists(destino)) {
+        const QString base = destino + QStringLiteral(".anterior-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        anterior = base;
+        for (int n = 2; QFile::exists(anterior); ++n) anterior = base + QStringLiteral("-%1").arg(n);
+        if (!QFile::rename(destino, anterior)) throw std::runtime_error("no se puede apartar el fiduna.mdb anterior");
+    }
+    if (!QFile::rename(nuevo, destino)) throw std::runtime_error("no se puede reemplazar fiduna.mdb");
+    return anterior;
 }

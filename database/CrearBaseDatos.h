@@ -18,3 +18,8 @@ void CrearBaseDatos(const QString& ruta, const QString& clave, const QStringList
 void EscribirAjustesSiFaltan(const QString& rutaIni);
 // The password the settings file names; the default when it names none.
 QString ClaveDeAjustes(const QString& rutaIni);
+
+// Moves the freshly built `nuevo` to `destino`. A file already at `destino` may hold an operator's
+// work: it is kept beside it as "<destino>.anterior-<fecha-hora>", never deleted. Answers that
+// path, or "" when there was nothing to keep. Throws std::runtime_error when a move fails.
+QString InstalarBaseDatos(const QString& nuevo, const QString& destino);

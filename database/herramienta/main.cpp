@@ -34,8 +34,9 @@ int main(int argc, char** argv)
         const QString temporal = destino + QStringLiteral(".nuevo");
         QFile::remove(temporal);
         CrearBaseDatos(temporal, ClaveDeAjustes(ini), scripts);
-        QFile::remove(destino);
-        if (!QFile::rename(temporal, destino)) throw std::runtime_error("no se puede reemplazar fiduna.mdb");
+        const QString anterior = InstalarBaseDatos(temporal, destino);
+        if (!anterior.isEmpty())
+            std::fprintf(stderr, "crear_base_datos: la base anterior queda en %s\n", qPrintable(anterior));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "crear_base_datos: %s\n", e.what());

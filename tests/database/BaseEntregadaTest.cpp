@@ -4,6 +4,7 @@
 #include "platform/dao/Dao.h"
 #include "tests/support/BaseDatosDePrueba.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -102,4 +103,28 @@ TEST(BaseEntregada, LaFilaDeOpcionesTieneCadaCampoQueSeConvierte)
     QStringList nombres;
     for (; !ciudades->AtEOF(); ciudades->MoveNext()) nombres << ciudades->Fields("nombre").toText();
     for (const char* c : {"NORVENTO", "BUENOS AIRES", "CORDOBA", "ROSARIO"}) EXPECT_TRUE(nombres.contains(QLatin1String(c)));
+}
+
+TEST(InstalarBaseDatos, UnaBaseYaInstaladaQuedaApartadaNuncaBorrada)
+{
+    QTemporaryDir dir;
+    const QString destino = dir.filePath(QStringLiteral("fiduna.mdb"));
+    const QString nuevo = dir.filePath(QStringLiteral("fiduna.mdb.nuevo"));
+    auto escribir = [](const QString& ruta, const QByteArray& contenido) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    };
+    escribir(nuevo, "primera");
+    EXPECT_EQ(InstalarBaseDatos(nuevo, destino), QString());
+    for (const QByteArray& siguiente : {QByteArray("segunda"), QByteArray("tercera")}) {
+        escribir(nuevo, siguiente);
+        const QString anterior = InstalarBaseDatos(nuevo, destino);
+        ASSERT_FALSE(anterior.isEmpty());
+        QFile f(destino);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), siguiente);
+    }
+    // Both earlier files are still there, even when two rebuilds fall in the same second.
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("fiduna.mdb.anterior-*")}).size(), 2);
 }
