@@ -209,7 +209,10 @@ void Database::prepare(Statement& s, const QString& sql, const Params& params)
     if (!db_) detail::raise(SQLITE_MISUSE, QStringLiteral("La base de datos no está abierta"));
     // The engine may end a transaction on its own (an interrupted or failed write). Whatever runs
     // after that would be written at once, outside the save that its caller believes still open.
-    if (begun_ && sqlite3_get_autocommit(db_)) detail::raiseLostTransaction();
+    if (begun_ && sqlite3_get_autocommit(db_)) {
+        if (ws_ && ws_->MarkedFailed()) throw TransactionFailed();  // that fault has its report already
+        detail::raiseLostTransaction();
+    }
     std::shared_ptr<Preparada> p = cache_->statements.value(sql);
     sqlite3_stmt* st = p ? p->st : nullptr;
     if (!st) {

@@ -106,37 +106,44 @@ TEST(Transacciones, CerrarConUnaTransaccionAbiertaLaDeshace)
 
 TEST(Transacciones, SiElMotorAnulaLaTransaccionNadaSeGrabaFueraDeElla)
 {
-    BaseDatosDePrueba bd;
-    BaseDatos->SetQueryTimeout(1);
-    EspacioTrabajo->BeginTrans();
-    insertarCliente(1, QStringLiteral("1"));
     // An interrupted write makes the engine roll the whole transaction back by itself.
     const QString eterna = QStringLiteral(
         "INSERT INTO clientes (Idcliente, numlegajo) SELECT 2, (WITH RECURSIVE n(i) AS"
         " (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n)");
-    EXPECT_THROW(BaseDatos->Execute(eterna), dao::Exception);
-    EXPECT_TRUE(EspacioTrabajo->InTransaction());
+    for (const bool informado : {false, true}) {
+        SCOPED_TRACE(informado ? "fallo informado" : "fallo sin informar");
+        BaseDatosDePrueba bd;
+        BaseDatos->SetQueryTimeout(1);
+        EspacioTrabajo->BeginTrans();
+        insertarCliente(1, QStringLiteral("1"));
+        EXPECT_THROW(BaseDatos->Execute(eterna), dao::Exception);
+        EXPECT_TRUE(EspacioTrabajo->InTransaction());
+        if (informado) EspacioTrabajo->MarkFailed();  // as the error report does
 
-    // A caller that goes on (a trapped step) must not write outside the save, nor see it commit.
-    try {
-        insertarCliente(3, QStringLiteral("3"));
-        ADD_FAILURE() << "grabó fuera de la transacción";
-    } catch (const dao::Exception& e) {
-        EXPECT_EQ(e.number(), SQLITE_ABORT_ROLLBACK);
-    }
-    try {
+        // A caller that goes on (a trapped step) must not write outside the save, nor see it commit;
+        // a fault already reported is not announced twice.
+        for (int paso = 0; paso < 2; ++paso) {
+            try {
+                if (paso == 0)
+                    insertarCliente(3, QStringLiteral("3"));
+                else
+                    EspacioTrabajo->CommitTrans();
+                ADD_FAILURE() << (paso == 0 ? "grabó fuera de la transacción" : "confirmó lo que el motor anuló");
+            } catch (const dao::TransactionFailed&) {
+                EXPECT_TRUE(informado) << paso;
+            } catch (const dao::Exception& e) {
+                EXPECT_FALSE(informado) << paso;
+                EXPECT_EQ(e.number(), SQLITE_ABORT_ROLLBACK);
+                EXPECT_TRUE(e.description().startsWith(QStringLiteral("La transacción se anuló"))) << e.what();
+            }
+        }
+        EXPECT_FALSE(EspacioTrabajo->InTransaction());
+        EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 0);
+
+        // The next save works as usual.
+        EspacioTrabajo->BeginTrans();
+        insertarCliente(4, QStringLiteral("4"));
         EspacioTrabajo->CommitTrans();
-        ADD_FAILURE() << "confirmó una transacción que el motor ya había anulado";
-    } catch (const dao::Exception& e) {
-        EXPECT_EQ(e.number(), SQLITE_ABORT_ROLLBACK);
-        EXPECT_TRUE(e.description().startsWith(QStringLiteral("La transacción se anuló"))) << e.what();
+        EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 1);
     }
-    EXPECT_FALSE(EspacioTrabajo->InTransaction());
-    EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 0);
-
-    // The next save works as usual.
-    EspacioTrabajo->BeginTrans();
-    insertarCliente(4, QStringLiteral("4"));
-    EspacioTrabajo->CommitTrans();
-    EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 1);
 }
