@@ -99,8 +99,9 @@ private:
     QList<Error> errors_;
 };
 
-// Thrown by CommitTrans when a fault was reported while the transaction was open:
-// the transaction has already been rolled back and the fault already reported.
+// Thrown by CommitTrans when a fault was reported while the transaction was open, and by any statement
+// once the engine itself ended such a transaction: it has already been rolled back and the fault
+// already reported.
 class TransactionFailed : public Exception {
 public:
     TransactionFailed();
@@ -184,6 +185,8 @@ public:
     void BeginTrans();   // BEGIN IMMEDIATE; a nested call throws
     // COMMIT. When the transaction was marked failed it rolls back and throws TransactionFailed.
     // When COMMIT itself fails the transaction stays open for the caller's Rollback.
+    // When the engine ended the transaction by itself (an interrupted or failed write), nothing of it
+    // was kept: CommitTrans throws, and so does every statement until the caller's Rollback.
     void CommitTrans();
     void Rollback();     // only while a transaction is open; otherwise does nothing; never throws
     bool InTransaction() const { return inTrans_; }
