@@ -3,6 +3,7 @@
 #include "platform/report/Fonts.h"
 
 #include <QFile>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -48,12 +49,16 @@ void paintImage(QPainter& p, const Item& it)
     p.drawImage(target, it.image);
 }
 
-// Paints every page on a device whose painter has been scaled to twips.
-bool paintAll(const Document& doc, QPainter& p, QPagedPaintDevice& device)
+// Paints the pages (all, or those of `chosen`, numbered from 1) on a device whose painter has been
+// scaled to twips.
+bool paintAll(const Document& doc, QPainter& p, QPagedPaintDevice& device, const QPageRanges& chosen = {})
 {
+    bool first = true;
     for (int i = 0; i < doc.pageCount(); ++i) {
-        if (i > 0 && !device.newPage()) return false;
+        if (!chosen.isEmpty() && !chosen.contains(i + 1)) continue;
+        if (!first && !device.newPage()) return false;
         paintPage(p, doc.pages[i]);
+        first = false;
     }
     return p.end();
 }
@@ -87,7 +92,9 @@ bool printDocument(const Document& doc, QPrinter& printer)
     QPainter p;
     if (!p.begin(&printer)) return false;
     p.scale(printer.logicalDpiX() / twipsPerInch, printer.logicalDpiY() / twipsPerInch);
-    return paintAll(doc, p, printer);
+    // The print dialog leaves the pages the operator asked for; printing the rest is up to us.
+    const QPageRanges chosen = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    return paintAll(doc, p, printer, chosen);
 }
 
 bool writePdf(const Document& doc, const QString& path)

@@ -65,6 +65,7 @@ void PreviewDialog::printWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    dialog.setMinMax(1, doc_.pageCount());
     if (dialog.exec() != QDialog::Accepted) return;
     if (!printDocument(doc_, printer))
         QMessageBox::warning(this, QStringLiteral("Imprimir"), QStringLiteral("No se pudo imprimir el documento."));

@@ -78,6 +78,28 @@ TEST(ReportOutput, PrintingPutsEveryPageOnA4)
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
 }
 
+TEST(ReportOutput, PrintingKeepsToThePagesChosenInThePrintDialog)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("pagina2.pdf")));
+    // What the dialog leaves in the printer when the operator asks for page 2 only.
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    ASSERT_TRUE(report::printDocument(twoPageList(), printer));
+
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(text.count(u'\f'), 1);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pagina Nº:\\s+2\\b")))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("000001")));
+}
+
 TEST(ReportOutput, APageRendersToAnImageOfA4Proportions)
 {
     const report::Document doc = twoPageList();
