@@ -7,7 +7,9 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -19,6 +21,11 @@ QMessageBox::StandardButton caja(QMessageBox::Icon icono, const QString& titulo,
     QMessageBox box(icono, titulo, TextoParaCaja(texto), botones, ventanaActiva());
     // Names and notes typed by the operator must never be read as markup.
     box.setTextFormat(Qt::PlainText);
+    // The buttons read as on a Spanish desktop; Qt would show its English defaults.
+    const std::pair<QMessageBox::StandardButton, const char*> textos[] = {
+        {QMessageBox::Ok, "Aceptar"}, {QMessageBox::Yes, "&Sí"}, {QMessageBox::No, "&No"}};
+    for (const auto& [boton, texto] : textos)
+        if (QAbstractButton* b = box.button(boton)) b->setText(QString::fromUtf8(texto));
     box.setDefaultButton(porDefecto);
     if (botones.testFlag(QMessageBox::No)) box.setEscapeButton(QMessageBox::No);
     return QMessageBox::StandardButton(box.exec());
@@ -69,15 +76,8 @@ void ServiciosQt::vistaPrevia(const report::Document& documento, const QString& 
 
 bool ServiciosQt::abrirAyuda(const QString& ruta)
 {
-    if (!QFileInfo(ruta).isFile()) {
-        cajaAlerta(QStringLiteral("No se encuentra el manual de ayuda:\r") + ruta);
-        return false;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) {
-        cajaAlerta(QStringLiteral("No hay ningun programa instalado para abrir el manual de ayuda:\r") + ruta);
-        return false;
-    }
-    return true;
+    // A failure is the caller's one error report; no box of its own here.
+    return QFileInfo(ruta).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }
 
 QDate ServiciosQt::hoy() const

@@ -7,6 +7,9 @@ namespace widgets {
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    // Entries added to an empty list leave it with none chosen, as the old list did; Qt would choose
+    // the first one (silently for the handlers not yet connected) unless a placeholder is set.
+    setPlaceholderText(QStringLiteral(" "));
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         ++changes_;
         emit click();

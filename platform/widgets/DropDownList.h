@@ -2,6 +2,7 @@
 // Drop-down list (not editable). click() is the old Click: it fires on every change of the chosen
 // entry, made in code or by the operator, and also when the operator chooses the entry already chosen.
 // An index out of range is a fault (std::out_of_range), as the old runtime raised an error.
+// Filling an empty list chooses no entry: index -1 until code or the operator chooses one.
 
 #include <QComboBox>
 

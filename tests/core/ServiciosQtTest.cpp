@@ -19,6 +19,7 @@ struct CajaVista {
     QString titulo, texto;
     QMessageBox::Icon icono = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> botones;
+    QStringList textosBotones;
     QMessageBox::StandardButton porDefecto = QMessageBox::NoButton;
     Qt::TextFormat formato = Qt::AutoText;
 };
@@ -34,7 +35,10 @@ CajaVista responderCaja(Qt::Key tecla, const std::function<void()>& mostrar)
         vista.texto = box->text();
         vista.icono = box->icon();
         vista.formato = box->textFormat();
-        for (QAbstractButton* b : box->buttons()) vista.botones << box->standardButton(b);
+        for (QAbstractButton* b : box->buttons()) {
+            vista.botones << box->standardButton(b);
+            vista.textosBotones << b->text();
+        }
         if (box->defaultButton()) vista.porDefecto = box->standardButton(box->defaultButton());
         QTest::keyClick(box, tecla);
     });
@@ -65,6 +69,7 @@ TEST(ServiciosQt, CadaCajaConSuTituloIconoYBoton)
         EXPECT_EQ(v.texto, QStringLiteral("uno\ndos <b>"));
         EXPECT_EQ(v.formato, Qt::PlainText);
         EXPECT_EQ(v.botones, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        EXPECT_EQ(v.textosBotones, QStringList{QStringLiteral("Aceptar")});
         EXPECT_EQ(v.porDefecto, QMessageBox::Ok);
     }
 }
@@ -78,6 +83,9 @@ TEST(ServiciosQt, LaPreguntaTieneNoPreseleccionadoYEnterRespondeNo)
     EXPECT_EQ(v.icono, QMessageBox::Question);
     EXPECT_EQ(v.porDefecto, QMessageBox::No);
     EXPECT_TRUE(v.botones.contains(QMessageBox::Yes) && v.botones.contains(QMessageBox::No));
+    QStringList textos = v.textosBotones;
+    textos.sort();
+    EXPECT_EQ(textos, QStringList({QStringLiteral("&No"), QStringLiteral("&Sí")}));
     EXPECT_FALSE(respuesta);
 
     responderCaja(Qt::Key_Escape, [&] { respuesta = s.cajaPregunta(QStringLiteral("¿Grabar?")); });
@@ -91,15 +99,21 @@ TEST(ServiciosQt, LaPreguntaTieneNoPreseleccionadoYEnterRespondeNo)
     EXPECT_TRUE(s.cajaPregunta(QStringLiteral("¿Grabar?")));
 }
 
-TEST(ServiciosQt, SinManualDeAyudaLoDiceClaramente)
+TEST(ServiciosQt, SinManualDeAyudaNoMuestraCajaPropia)
 {
+    // The caller reports the failure once ("Error cargando el manual de ayuda"); a second box would
+    // stand in front of it.
     ServiciosQt s;
-    const QString ruta = QStringLiteral("/no/existe/AYUDA/Manual-Fiduna.chm");
-    bool abierto = true;
-    const CajaVista v = responderCaja(Qt::Key_Return, [&] { abierto = s.abrirAyuda(ruta); });
-    EXPECT_FALSE(abierto);
-    EXPECT_EQ(v.titulo, QStringLiteral("Mensaje de alerta"));
-    EXPECT_TRUE(v.texto.contains(ruta));
+    bool caja = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            caja = true;
+            w->close();
+        }
+    });
+    EXPECT_FALSE(s.abrirAyuda(QStringLiteral("/no/existe/AYUDA/Manual-Fiduna.chm")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(caja);
 }
 
 TEST(FrmMensajeOk, VentanaDeAvisoSegunSuDiseno)

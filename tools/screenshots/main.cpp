@@ -78,6 +78,7 @@ QImage muestrario()
     auto* combo = new DropDownList(&w);
     placeTw(combo, 3600, 120, 2000, 315);
     combo->addItems({"MENSUAL", "QUINCENAL"});
+    combo->setListIndex(0);
     auto* fecha = new DatePicker(&w);
     placeTw(fecha, 5760, 120, 1500, 315);
     fecha->setValue(QDate(2027, 3, 15));

@@ -41,7 +41,10 @@ public:
         setTag(TxtBorrar, "BORRAR");
         setTag(ComboFijo, "N");
         setTag(lvBorrar, "BORRAR");
-        for (DropDownList* c : {ComboCiudad, ComboFijo}) c->addItems({"SALTA", "JUJUY"});
+        for (DropDownList* c : {ComboCiudad, ComboFijo}) {
+            c->addItems({"SALTA", "JUJUY"});
+            c->setListIndex(0);
+        }
         for (ReportListView* lv : {lvBorrar, lvQueda}) {
             lv->setColumns({{"A", 500}});
             lv->addRow({"1"});

@@ -24,7 +24,7 @@ void choose(DropDownList& c, int row)
 TEST(DropDownList, ClickOnEveryChangeInCodeOnce)
 {
     DropDownList c;
-    fill(c);  // the first entry added becomes current: that is a change too
+    fill(c);
     QSignalSpy click(&c, &DropDownList::click);
     struct { int index; int clicks; } casos[] = {{2, 1}, {2, 1}, {-1, 2}, {0, 3}, {0, 3}};
     for (auto k : casos) {
@@ -32,6 +32,24 @@ TEST(DropDownList, ClickOnEveryChangeInCodeOnce)
         EXPECT_EQ(click.count(), k.clicks) << k.index;
         EXPECT_EQ(c.listIndex(), k.index);
     }
+}
+
+TEST(DropDownList, FilledListChoosesNothingSoTheFirstChoiceInCodeClicks)
+{
+    // Design entries, then the handler, then a Load that chooses the first entry.
+    DropDownList c;
+    fill(c);
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(c.currentText(), "");
+    QSignalSpy click(&c, &DropDownList::click);
+    c.setListIndex(0);
+    EXPECT_EQ(click.count(), 1);
+    // Emptied and filled again: still nothing chosen, and the emptying was a change.
+    c.clear();
+    EXPECT_EQ(click.count(), 2);
+    fill(c);
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(click.count(), 2);
 }
 
 TEST(DropDownList, OperatorChoosingTheSameEntryAgainClicks)
