@@ -4,6 +4,8 @@
 #include "reports/RegistroLayouts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLocale>
 #include <QStyleFactory>
 
@@ -12,6 +14,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    // Qt's own texts (context menus, sub-window menus) in Spanish too; without the file they stay English.
+    QTranslator qtEnEspanol;
+    if (qtEnEspanol.load(QLocale(QLocale::Spanish, QLocale::Argentina), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtEnEspanol);
     ServiciosQt servicios;
     instalarServicios(&servicios);
     RegistrarReportes();
