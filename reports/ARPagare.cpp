@@ -1,6 +1,10 @@
 #include "reports/ARPagare.h"
 
+#include "platform/report/TextLayout.h"
 #include "reports/Apariencia.h"
+
+#include <QHash>
+#include <memory>
 
 using namespace report;
 using namespace apariencia;
@@ -11,12 +15,79 @@ namespace {
 void Parte(Band& b, Twips izquierda, Twips arriba, Twips ancho, const QStringList& captions, const QStringList& campos)
 {
     const TextStyle caption = TextStyle{}.size(80).setBold().colored(AzulMarino);
-    const TextStyle valor = TextStyle{}.size(80);
+    // A long name or address wraps onto further lines instead of being cut at the box's edge.
+    const TextStyle valor = TextStyle{}.size(80).wrapped();
     for (int i = 0; i < captions.size(); ++i) {
         const Twips y = arriba + 80 + i * 270;
         b.label(QStringLiteral("Label") + campos[i], QRect(izquierda + 100, y, 900, 250), captions[i], caption);
         b.field(campos[i], QRect(izquierda + 1000, y, ancho - 1100, 250), {}, {}, valor);
     }
+}
+
+const Twips kYPartes = 4150, kAltoFila = 250;
+
+Twips AltoNecesario(const Control& c)
+{
+    const QString t = c.kind() == Control::Kind::RichText ? c.mergedText() : c.text();
+    return layoutText(t, c.style, c.rect, true).height;
+}
+
+// The note text and the party data are the opener's, of any length: the paragraph's frame and each
+// party row take the height their texts need, and everything under them moves down, so no line is
+// cut and none prints over another.
+void AcomodarAlTexto(Band& gh)
+{
+    struct Diseno {
+        QHash<Control*, QRect> rects;
+        QHash<Control*, int> filas;  // the party row of a caption or field
+        std::vector<std::pair<Control*, Control*>> campos;  // debtor and guarantor field of each row
+        Twips alto = 0;
+    };
+    auto diseno = std::make_shared<Diseno>();
+    diseno->alto = gh.height;
+    for (const auto& c : gh.controls()) diseno->rects.insert(c.get(), c->rect);
+    const char* filas[][2] = {{"FieldCliente", "FieldGarante"},
+                              {"FieldDocumento", "FieldDocumentoGarante"},
+                              {"FieldDomicilio", "FieldDomicilioGarante"},
+                              {"FieldTelCliente", "FieldTelGarante"}};
+    for (int i = 0; i < 4; ++i) {
+        Control& deudor = gh[QString::fromLatin1(filas[i][0])];
+        Control& garante = gh[QString::fromLatin1(filas[i][1])];
+        diseno->campos.emplace_back(&deudor, &garante);
+        for (Control* c : {&deudor, &garante, &gh[QStringLiteral("Label") + deudor.name()],
+                           &gh[QStringLiteral("Label") + garante.name()]})
+            diseno->filas.insert(c, i);
+    }
+
+    gh.onFormat = [diseno](const BandContext& ctx) {
+        Band& b = ctx.band;
+        for (auto it = diseno->rects.cbegin(); it != diseno->rects.cend(); ++it) it.key()->rect = it.value();
+        Control& rtf = b[QStringLiteral("rtf")];
+        const Twips masParrafo = std::max(0, AltoNecesario(rtf) - rtf.rect.height());
+        std::vector<Twips> altos, corrimiento{0};
+        for (const auto& [deudor, garante] : diseno->campos) {
+            altos.push_back(std::max({kAltoFila, AltoNecesario(*deudor), AltoNecesario(*garante)}));
+            corrimiento.push_back(corrimiento.back() + altos.back() - kAltoFila);
+        }
+        const Twips masFilas = corrimiento.back();
+        for (auto it = diseno->rects.cbegin(); it != diseno->rects.cend(); ++it) {
+            Control& c = *it.key();
+            if (&c == &rtf || c.name() == QLatin1String("ShapeParrafo")) {
+                c.rect.setHeight(c.rect.height() + masParrafo);
+            } else if (const auto fila = diseno->filas.constFind(&c); fila != diseno->filas.cend()) {
+                c.rect.translate(0, masParrafo + corrimiento[size_t(*fila)]);
+                if (c.kind() == Control::Kind::Field) c.rect.setHeight(altos[size_t(*fila)]);
+            } else if (c.name().startsWith(QLatin1String("ShapeCaja"))) {
+                c.rect.translate(0, masParrafo);
+                c.rect.setHeight(c.rect.height() + masFilas);
+            } else if (c.rect.top() >= kYPartes + 320) {
+                c.rect.translate(0, masParrafo + masFilas);
+            } else if (c.rect.top() >= kYPartes) {
+                c.rect.translate(0, masParrafo);
+            }
+        }
+        b.height = diseno->alto + masParrafo + masFilas;
+    };
 }
 
 }  // namespace
@@ -38,14 +109,12 @@ ARPagare::ARPagare()
 
     Band& gh = addBand(Section::GroupHeader1, 6460);
     gh.groupField = QStringLiteral("idcredito");
-    // A long note text must never be cut: the band grows with the paragraph.
-    gh.canGrow = true;
     gh.shape(QStringLiteral("ShapeParrafo"), QRect(0, 100, ancho, 3900), CianClaro, Qt::darkGray, 120);
     gh.richText(QStringLiteral("rtf"), QRect(200, 250, ancho - 400, 3650), QStringLiteral("[!PARRAFO1]"),
                 TextStyle{}.size(100));
 
     const Twips mitad = (ancho - 200) / 2;
-    const Twips yPartes = 4150;
+    const Twips yPartes = kYPartes;
     gh.shape(QStringLiteral("ShapeDeudor"), QRect(0, yPartes, mitad, 300), AzulAcero);
     gh.label(QStringLiteral("LabelDeudor"), QRect(0, yPartes, mitad, 300), QStringLiteral("DEUDOR"),
              TextStyle{}.size(80).setBold().colored(Qt::white).aligned(Align::Center).middle());
@@ -86,6 +155,8 @@ ARPagare::ARPagare()
                    {QStringLiteral("Importe"), 8000, 2570, Align::Right}});
     gh.label(QStringLiteral("LabelCupon"), QRect(2400, yDetalle + 380, 1800, 240), QStringLiteral("Cupon Nº"))
         .visible = false;
+
+    AcomodarAlTexto(gh);
 
     Band& d = addBand(Section::Detail, 300);
     d.background = Celeste;

@@ -58,22 +58,25 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
     gh.shape(QStringLiteral("ShapeDatos"), QRect(0, yCaja, ancho, 1500), Celeste, {}, 90);
     const TextStyle caption = TextStyle{}.size(90).setBold().colored(AzulMarino);
     const TextStyle valor = TextStyle{}.size(80);
-    auto fila = [&](int i) { return yCaja + 80 + i * 340; };
+    // The client's name and address take two lines where they need them, never cut at the box's edge.
+    const TextStyle dosLineas = TextStyle(valor).wrapped();
+    const Twips filas[] = {yCaja + 60, yCaja + 440, yCaja + 820, yCaja + 1200};
+    auto fila = [&](int i) { return filas[i]; };
     gh.label(QStringLiteral("LabelCliente"), QRect(100, fila(0), 1550, 280), QStringLiteral("Cliente:"), caption);
     gh.field(QStringLiteral("FieldLegajo"), QRect(1700, fila(0), 800, 280), {}, {}, valor);
-    gh.field(QStringLiteral("FieldCliente"), QRect(2500, fila(0), 3800, 280), {}, {}, valor);
-    gh.field(QStringLiteral("FieldMensaje"), QRect(100, fila(0) + 280, 200, 40), {}, {}, valor);
+    gh.field(QStringLiteral("FieldCliente"), QRect(2500, fila(0), 4100, 380), {}, {}, dosLineas);
+    gh.field(QStringLiteral("FieldMensaje"), QRect(100, fila(0) + 380, 200, 20), {}, {}, valor);
     gh.label(QStringLiteral("LabelDomicilio"), QRect(100, fila(1), 1550, 280), QStringLiteral("Domicilio:"), caption);
-    gh.field(QStringLiteral("FieldDomicilio"), QRect(1700, fila(1), 2800, 280), {}, {}, valor);
-    gh.field(QStringLiteral("FieldLocalidad"), QRect(4500, fila(1), 1800, 280), {}, {}, valor);
+    gh.field(QStringLiteral("FieldDomicilio"), QRect(1700, fila(1), 2900, 380), {}, {}, dosLineas);
+    gh.field(QStringLiteral("FieldLocalidad"), QRect(4700, fila(1), 1900, 380), {}, {}, dosLineas);
     gh.label(QStringLiteral("LabelTelefono"), QRect(100, fila(2), 1550, 280), QStringLiteral("Telefono:"), caption);
-    gh.field(QStringLiteral("FieldTelefono"), QRect(1700, fila(2), 4600, 280), {}, {}, valor);
+    gh.field(QStringLiteral("FieldTelefono"), QRect(1700, fila(2), 4900, 280), {}, {}, valor);
     gh.label(QStringLiteral("LabelFecha"), QRect(100, fila(3), 1550, 280), QStringLiteral("Fecha de Pago:"), caption);
     gh.field(QStringLiteral("FieldFecha"), QRect(1700, fila(3), 1500, 280), {}, QStringLiteral("dd/mm/yyyy"), valor);
-    gh.label(QStringLiteral("LabelObservaciones"), QRect(6400, fila(0), 2000, 280), QStringLiteral("Observaciones:"),
+    gh.label(QStringLiteral("LabelObservaciones"), QRect(6700, fila(0), 2000, 280), QStringLiteral("Observaciones:"),
              caption);
-    gh.shape(QStringLiteral("ShapeObservaciones"), QRect(6400, fila(1), ancho - 6500, 1000), Qt::white, Qt::gray, 40);
-    gh.field(QStringLiteral("FieldObservaciones"), QRect(6460, fila(1) + 40, ancho - 6620, 920), {}, {},
+    gh.shape(QStringLiteral("ShapeObservaciones"), QRect(6700, fila(1), ancho - 6800, 1000), Qt::white, Qt::gray, 40);
+    gh.field(QStringLiteral("FieldObservaciones"), QRect(6760, fila(1) + 40, ancho - 6920, 920), {}, {},
              TextStyle(valor).wrapped());
 
     BarraColumnas(gh, yCaja + 1600, 320,
