@@ -7,6 +7,8 @@
 #include "reports/Apariencia.h"
 #include "reports/EstadoCuota.h"
 
+#include <algorithm>
+
 using namespace report;
 using namespace apariencia;
 
@@ -16,16 +18,19 @@ ARCreditosDatos::ARCreditosDatos()
 
     addBand(Section::ReportHeader, 0);
 
-    Band& ph = addBand(Section::PageHeader, 4350);
+    Band& ph = addBand(Section::PageHeader, 4670);
     BloqueTitulo(ph, ancho);
 
     const Twips yCaja = 1100;
-    ph.shape(QStringLiteral("ShapeDatos"), QRect(0, yCaja, ancho, 2780), Celeste, {}, 90);
+    ph.shape(QStringLiteral("ShapeDatos"), QRect(0, yCaja, ancho, 3100), Celeste, {}, 90);
     const TextStyle caption = TextStyle{}.size(80).setBold();
     const TextStyle valor = TextStyle{}.size(80);
     const TextStyle importe = TextStyle{}.size(80).aligned(Align::Right);
-    auto y = [&](int i) { return yCaja + 80 + i * 295; };
-    const Twips c1 = 100, v1 = 1100, c2 = 4200, v2 = 5500, c3 = 7600;
+    // The first three rows hold the names, the address and the city, which take two lines where they need them.
+    auto y = [&](int i) { return yCaja + 80 + std::min(i, 3) * 400 + std::max(i - 3, 0) * 295; };
+    auto alto = [&](int i) { return i < 3 ? 380 : 260; };
+    const TextStyle dosLineas = TextStyle(valor).wrapped();
+    const Twips c1 = 100, v1 = 1100, c2 = 4200, v2 = 5500, c3 = 8300;
 
     const char* izquierda[][2] = {{"Cliente", "FieldCli"},         {"Cliente Nº", "FieldLeg"}, {"Domicilio", "FieldDom"},
                                   {"Credito Nº", "FieldCred"},     {"Fecha", "FieldFecha"},    {"Nº Cuotas", "FieldCuot"},
@@ -33,15 +38,17 @@ ARCreditosDatos::ARCreditosDatos()
     for (int i = 0; i < 9; ++i) {
         ph.label(QStringLiteral("Label") + QString::fromLatin1(izquierda[i][1]), QRect(c1, y(i), v1 - c1, 260),
                  QString::fromUtf8(izquierda[i][0]), caption);
-        ph.field(QString::fromLatin1(izquierda[i][1]), QRect(v1, y(i), c2 - v1 - 100, 260), {}, {}, valor);
+        ph.field(QString::fromLatin1(izquierda[i][1]), QRect(v1, y(i), c2 - v1 - 100, alto(i)), {}, {},
+                 i < 3 ? dosLineas : valor);
     }
     ph[QStringLiteral("FieldVto")].dataField = QStringLiteral("tipovencimiento");
     ph[QStringLiteral("FieldFormu")].dataField = QStringLiteral("formula");
 
     ph.label(QStringLiteral("LabelCiu"), QRect(c2, y(0), v2 - c2, 260), QStringLiteral("Ciudad"), caption);
-    ph.field(QStringLiteral("FieldCiu"), QRect(v2, y(0), c3 - v2 - 100, 260), {}, {}, valor);
+    ph.field(QStringLiteral("FieldCiu"), QRect(v2, y(0), c3 - v2 - 100, alto(0)), {}, {}, dosLineas);
     ph.label(QStringLiteral("LabelGarante"), QRect(c2, y(1), v2 - c2, 260), QStringLiteral("Garante:"), caption);
-    ph.field(QStringLiteral("FieldGarante"), QRect(v2, y(1), c3 - v2 - 100, 260), QStringLiteral("garante"), {}, valor);
+    ph.field(QStringLiteral("FieldGarante"), QRect(v2, y(1), c3 - v2 - 100, alto(1)), QStringLiteral("garante"), {},
+             dosLineas);
     const char* importes[][3] = {{"Capital        $:", "FieldCap", ""},
                                  {"Sellados     $:", "FieldSellado", "importesellado"},
                                  {"Gastos        $:", "FieldGastos", "importegastos"},
@@ -51,21 +58,21 @@ ARCreditosDatos::ARCreditosDatos()
     for (int i = 0; i < 6; ++i) {
         ph.label(QStringLiteral("Label") + QString::fromLatin1(importes[i][1]), QRect(c2, y(i + 2), v2 - c2, 260),
                  QString::fromUtf8(importes[i][0]), caption);
-        ph.field(QString::fromLatin1(importes[i][1]), QRect(v2, y(i + 2), c3 - v2 - 300, 260),
+        ph.field(QString::fromLatin1(importes[i][1]), QRect(v2, y(i + 2), 7300 - v2, 260),
                  QString::fromLatin1(importes[i][2]), QStringLiteral("#,##0.00"), importe);
     }
     ph.label(QStringLiteral("LabelObservaciones"), QRect(c3, y(0), ancho - c3 - 100, 260),
              QStringLiteral("Observaciones:"), caption);
-    ph.field(QStringLiteral("FieldObservaciones"), QRect(c3, y(1), ancho - c3 - 100, 5 * 295),
+    ph.field(QStringLiteral("FieldObservaciones"), QRect(c3, y(0) + 280, ancho - c3 - 100, y(9) - y(0) - 280),
              QStringLiteral("observaciones"), {}, TextStyle(valor).wrapped());
 
-    BarraColumnas(ph, 3980, 320,
+    BarraColumnas(ph, 4300, 320,
                   {{QStringLiteral("Estado"), 150, 2300},
                    {QStringLiteral("Cuota Nº"), 2600, 1800, Align::Center},
                    {QStringLiteral("Fecha Vencimiento"), 4600, 2400, Align::Center},
                    {QStringLiteral("Saldo"), 7400, ancho - 7550, Align::Right}});
     for (const char* oculta : {"Firma cobrador", "Firma Cliente", "Fecha Cobro"})
-        ph.label(QStringLiteral("Label") + QString::fromUtf8(oculta).remove(QLatin1Char(' ')), QRect(0, 4000, 1000, 250),
+        ph.label(QStringLiteral("Label") + QString::fromUtf8(oculta).remove(QLatin1Char(' ')), QRect(0, 4320, 1000, 250),
                  QString::fromUtf8(oculta))
             .visible = false;
 

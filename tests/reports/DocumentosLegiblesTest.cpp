@@ -1,3 +1,4 @@
+#include "core/ImprimirDatosCredito.h"
 #include "core/ImprimirPagare.h"
 #include "core/ImprimirRecibo.h"
 #include "platform/report/Fonts.h"
@@ -39,7 +40,8 @@ void Entero(const report::Document& d, const QString& control, const QString& va
 {
     const QStringList t = d.texts(control);
     ASSERT_EQ(t.size(), 1) << control.toStdString();
-    EXPECT_EQ(QString(t.first()).replace(QLatin1Char('\n'), QLatin1Char(' ')), valor) << control.toStdString();
+    EXPECT_EQ(QString(t.first()).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(), valor.toStdString())
+        << control.toStdString();
 }
 
 }  // namespace
@@ -110,4 +112,20 @@ TEST_F(DocumentosLegiblesTest, ReciboConDatosLargos)
                    QStringLiteral("PAGO EN EFECTIVO EN CAJA CENTRAL, ENTREGA DEL SALDO CON RECARGO POR MORA DE DIEZ DIAS"));
         }
     }
+}
+
+TEST_F(DocumentosLegiblesTest, HojaDelCreditoConDatosLargos)
+{
+    base.ejecutar(QStringLiteral("UPDATE creditos SET observaciones = 'CREDITO CON GARANTE, RECIBO DE SUELDO PRESENTADO,"
+                                 " REFINANCIACION POSIBLE DESDE LA CUOTA SEIS'"));
+    ImprimirDatosCredito(7);
+    ASSERT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(QLatin1Char('\n')).toStdString();
+    const report::Document& d = documento();
+    TodoSeLee(d);
+    Entero(d, QStringLiteral("FieldCli"), QStringLiteral("FERNANDEZ DE LA SERNA GUTIERREZ MARIA DE LOS ANGELES"));
+    Entero(d, QStringLiteral("FieldDom"), QStringLiteral("AVENIDA PRESIDENTE FIGUEROA ALCORTA 12345 PISO 3"));
+    Entero(d, QStringLiteral("FieldCiu"), QStringLiteral("SAN FERNANDO DEL VALLE DE CATAMARCA"));
+    Entero(d, QStringLiteral("FieldGarante"), QStringLiteral("RODRIGUEZ PEÑA BUSTAMANTE JUAN CARLOS ALBERTO"));
+    Entero(d, QStringLiteral("FieldObservaciones"),
+           QStringLiteral("CREDITO CON GARANTE, RECIBO DE SUELDO PRESENTADO, REFINANCIACION POSIBLE DESDE LA CUOTA SEIS"));
 }
