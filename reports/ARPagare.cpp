@@ -24,7 +24,7 @@ void Parte(Band& b, Twips izquierda, Twips arriba, Twips ancho, const QStringLis
     }
 }
 
-const Twips kYPartes = 4150, kAltoFila = 250;
+const Twips kYPartes = 2350, kAltoFila = 250;
 
 Twips AltoNecesario(const Control& c)
 {
@@ -107,10 +107,10 @@ ARPagare::ARPagare()
     ph.label(QStringLiteral("LabelPagare"), QRect(0, 1200, ancho, 450), QStringLiteral("PAGARE"),
              TextStyle{}.size(120).setBold().aligned(Align::Center).middle());
 
-    Band& gh = addBand(Section::GroupHeader1, 6460);
+    Band& gh = addBand(Section::GroupHeader1, 4660);
     gh.groupField = QStringLiteral("idcredito");
-    gh.shape(QStringLiteral("ShapeParrafo"), QRect(0, 100, ancho, 3900), CianClaro, Qt::darkGray, 120);
-    gh.richText(QStringLiteral("rtf"), QRect(200, 250, ancho - 400, 3650), QStringLiteral("[!PARRAFO1]"),
+    gh.shape(QStringLiteral("ShapeParrafo"), QRect(0, 100, ancho, 2100), CianClaro, Qt::darkGray, 120);
+    gh.richText(QStringLiteral("rtf"), QRect(200, 250, ancho - 400, 1850), QStringLiteral("[!PARRAFO1]"),
                 TextStyle{}.size(100));
 
     const Twips mitad = (ancho - 200) / 2;
@@ -145,7 +145,7 @@ ARPagare::ARPagare()
              QStringLiteral("$#,##0.00"))
         .visible = false;
 
-    const Twips yDetalle = 5800;
+    const Twips yDetalle = kYPartes + 1650;
     gh.label(QStringLiteral("LabelDetalleDeuda"), QRect(0, yDetalle, ancho, 300), QStringLiteral("DETALLE DE DEUDA"),
              TextStyle{}.size(100).setBold().aligned(Align::Center));
     BarraColumnas(gh, yDetalle + 350, 300,

@@ -104,3 +104,30 @@ TEST_F(PagareTest, UnaFallaAlLeerLasCuotasSeInformaDosVecesYNoSeImprime)
     EXPECT_TRUE(g.s.errores()[1].startsWith(QStringLiteral("ORIGEN: Error imprimiendo el pagare.")));
     EXPECT_TRUE(g.s.documentos.empty());
 }
+
+TEST_F(PagareTest, VeinticuatroCuotasConLasFirmasEnLaMismaHoja)
+{
+    for (int n = 13; n <= 24; ++n) {
+        const QDate vto = QDate(2026, 10, 10).addMonths(n - 1);
+        base.insertar(QStringLiteral("cuotas"),
+                      {{"numfactura", 100 + n}, {"idcredito", 7}, {"numcuota", n}, {"fechavencimiento1", vto},
+                       {"fechavencimiento2", vto}, {"importevencimiento1", Pesos("1200")},
+                       {"importevencimiento2", Pesos("1200")}, {"periodo", vto.toString(QStringLiteral("yyyyMM"))}});
+    }
+    base.ejecutar(QStringLiteral("UPDATE creditos SET numcuotas = 24"));
+    // The note text as delivered.
+    OpcionesSistema.parrafomutuo = QStringLiteral(
+        "PAGARE. En [CIUDADEMPRESA], el [FECHA], yo, [NOMBRECLIENTE], DNI [DOCUMENTOCLIENTE], con domicilio en "
+        "[DOMICILIOCLIENTE], [CIUDADCLIENTE], reconozco haber recibido en préstamo la suma de $ [IMPORTEPRESTAMO] y me "
+        "obligo a pagar sin protesto a la orden del acreedor, en su domicilio de [DOMICILIOEMPRESA], [CIUDADEMPRESA], la "
+        "suma total de $ [TOTALCREDITO] en [CANTCUOTAS] cuotas consecutivas de $ [IMPORTECUOTA] cada una, la primera con "
+        "vencimiento el [PRIMERVENCIMIENTO] y las siguientes en los vencimientos pactados. La falta de pago de una cuota "
+        "a su vencimiento producirá la mora de pleno derecho y hará exigible la totalidad de lo adeudado.");
+    ImprimirPagare(1, 7, {}, 0, {}, {});
+    ASSERT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(QLatin1Char('\n')).toStdString();
+    const report::Document& d = documento();
+    // The borrower signs the sheet that holds the note and its whole detail.
+    EXPECT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(d.texts(0, QStringLiteral("TxtNumCuota")).size(), 24);
+    EXPECT_EQ(d.texts(0, QStringLiteral("LabelFirmaDeudor")), QStringList{QStringLiteral("Firma deudor")});
+}
