@@ -2,6 +2,7 @@
 
 #include "core/Atrapar.h"
 #include "core/BaseAbierta.h"
+#include "core/FechaCorta.h"
 #include "core/LineasDeCobro.h"
 #include "core/Servicios.h"
 
@@ -234,7 +235,7 @@ QString ObtenerUltimaFechaCobro(std::int32_t idcredito)
                         " ORDER BY fechacobro DESC LIMIT 1",
                         {{P(":c"), idcredito}});
         if (rs->AtEOF()) return QString();
-        return rs->Fields(P("fechacobro")).toDate().toString(P("dd/MM/yyyy"));
+        return FechaCorta(rs->Fields(P("fechacobro")).toDate());
     });
 }
 

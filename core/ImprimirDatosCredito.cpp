@@ -1,15 +1,13 @@
 #include "core/ImprimirDatosCredito.h"
 
+#include "core/Ceros.h"
 #include "core/Conexion.h"
+#include "core/FechaCorta.h"
 #include "core/Mensajes.h"
 #include "core/Opciones.h"
 #include "core/ProtocoloImpresion.h"
 #include "core/RegistroReportes.h"
 #include "platform/report/Report.h"
-
-namespace {
-QString Ceros(std::int32_t n, int digitos) { return QStringLiteral("%1").arg(n, digitos, 10, QLatin1Char('0')); }
-}
 
 void ImprimirDatosCredito(std::int32_t idcredito)
 {
@@ -52,7 +50,7 @@ void ImprimirDatosCredito(std::int32_t idcredito)
         rpt->control(QStringLiteral("FieldCred")).setText(Ceros(idcredito, 6));
         rpt->control(QStringLiteral("FieldCuot")).setText(Ceros(campo("numcuotas").toLong(), 3));
         rpt->control(QStringLiteral("FieldFecha"))
-            .setText(campo("fechacredito").toDate().toString(QStringLiteral("dd/MM/yyyy")));
+            .setText(FechaCorta(campo("fechacredito").toDate()));
         rpt->control(QStringLiteral("FieldTasa")).setText(QString::number(campo("tasa").toDouble(), 'g', 15));
         rpt->control(QStringLiteral("FieldCap")).setText(campo("importeafinanciar").toCurrency().texto());
         rpt->setData(std::move(rs));

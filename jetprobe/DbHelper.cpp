@@ -76,11 +76,6 @@ int CDbHelper::OpenDatabase(const QString& fileName, bool exclusiveReadOnly, Dat
     CloseDatabase(&target);
     try {
         target = std::make_unique<Database>();
-    } catch (const std::bad_alloc&) {
-        OutOfMemory("Opening Database");
-        return m_nResult;
-    }
-    try {
         target->Open(fileName, exclusiveReadOnly, exclusiveReadOnly);
         return m_nResult;
     } catch (const EngineError& error) {
@@ -105,13 +100,10 @@ int CDbHelper::CreateDatabase(const QString& fileName, int options, DatabaseSlot
     Answer(0);
     DatabaseSlot& target = slot ? *slot : m_pDatabase;
     CloseDatabase(&target);
-    try {
-        target = std::make_unique<Database>();
-    } catch (const std::bad_alloc&) {
-        OutOfMemory("Creating Database");
-        return m_nResult;
-    }
-    if (!Guarded("Creating Database", [&] { target->Create(fileName, options); }))
+    if (!Guarded("Creating Database", [&] {
+            target = std::make_unique<Database>();
+            target->Create(fileName, options);
+        }))
         target.reset();
     return m_nResult;
 }
@@ -159,13 +151,10 @@ int CDbHelper::MakeTableDef(const QString& name, TableDefSlot* slot, Database* d
             break;
         }
     }
-    try {
-        target = std::make_unique<TableDef>(db);
-    } catch (const std::bad_alloc&) {
-        OutOfMemory(label);
-        return m_nResult;
-    }
-    if (!Guarded(label, [&] { create ? target->Create(name) : target->Open(name); }))
+    if (!Guarded(label, [&] {
+            target = std::make_unique<TableDef>(db);
+            create ? target->Create(name) : target->Open(name);
+        }))
         target.reset();
     return m_nResult;
 }

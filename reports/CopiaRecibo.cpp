@@ -1,5 +1,6 @@
 #include "reports/CopiaRecibo.h"
 
+#include "core/Ceros.h"
 #include "core/Opciones.h"
 #include "core/SonPesos.h"
 #include "reports/Apariencia.h"
@@ -8,8 +9,6 @@ using namespace report;
 using namespace apariencia;
 
 namespace {
-
-QString Ceros(std::int32_t n, int digitos) { return QStringLiteral("%1").arg(n, digitos, 10, QLatin1Char('0')); }
 
 // The never-written amount columns count as 0 when a delivered row holds Null.
 Importe ImporteOCero(const dao::Recordset& rs, const QString& columna)
