@@ -1,0 +1,17 @@
+#pragma once
+// The one save of every screen: BeginTrans, the body, CommitTrans. A fault rolls the save back first
+// and then shows one box (none for a fault already shown); a transaction marked failed never commits.
+//
+//   bool ok = Grabar(u"Error grabando el cliente"_s, [&] { BaseAbierta().Execute(...); ... },
+//                    [&] { return ExisteCliente(id); });   // optional: did a failed commit still land?
+//
+// A COMMIT the disk answered with an error may still have reached the file (the error came after the
+// engine's commit point). The optional check reads back a row the save wrote and decides what the
+// operator is told: saved, with the disk's error, or not saved.
+
+#include <QString>
+#include <functional>
+
+// Answers true when the save is in the file.
+bool Grabar(const QString& origen, const std::function<void()>& cuerpo,
+            const std::function<bool()>& persistio = {});
