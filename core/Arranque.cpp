@@ -1,4 +1,5 @@
 // Start-up, the one connection and shutdown.
+#include "core/ClaveAjustes.h"
 #include "core/Conexion.h"
 #include "core/MDIPrincipal.h"
 #include "core/Mensajes.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 #include <memory>
 
 namespace {
@@ -37,11 +37,21 @@ QString rutaCerrojo()
     return QDir(QDir::tempPath()).filePath(QStringLiteral("fiduna-%1.lock").arg(QString::fromLatin1(huella)));
 }
 
-// The installation's database password; never shown or written anywhere.
+// The installation's database password; never shown or written anywhere. A settings file that cannot
+// give it ends the start in the opening's error box, with the engine's nearest code: no default is
+// ever taken in its place.
 QString claveBaseDatos()
 {
-    const QSettings ajustes(QDir(CarpetaPrograma()).filePath(QStringLiteral("fiduna.ini")), QSettings::IniFormat);
-    return ajustes.value(QStringLiteral("basedatos/clave"), QStringLiteral("qtra5318")).toString();
+    const QString ini = QDir(CarpetaPrograma()).filePath(QStringLiteral("fiduna.ini"));
+    try {
+        QString clave = LeerClaveAjustes(ini);
+        ExigirAjustesPrivados(ini);
+        return clave;
+    } catch (const ErrorAjustes& e) {
+        // The engine's codes: cannot open (14), access permission denied (3), authorization denied (23).
+        const long numero = e.causa() == ErrorAjustes::Ilegible ? 14 : e.causa() == ErrorAjustes::LegiblePorOtros ? 3 : 23;
+        throw dao::Exception(e.texto(), numero);
+    }
 }
 
 // Follows the path part by part, taking the entry that matches without regard to case

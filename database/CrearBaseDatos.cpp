@@ -2,10 +2,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <stdexcept>
 
 namespace {
@@ -27,32 +25,67 @@ void ejecutar(sqlite3* db, const QByteArray& sql, const QString& origen)
         fallo(texto);
     }
 }
+
+sqlite3* abrir(const QString& ruta, int modo, const QString& clave)
+{
+    if (clave.isEmpty()) fallo(QStringLiteral("%1: sin clave la base de datos no se cifra; no se usa").arg(ruta));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, modo, nullptr) != SQLITE_OK) {
+        const QString texto = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        fallo(QStringLiteral("%1: %2").arg(ruta, texto));
+    }
+    QByteArray k = clave.toUtf8();
+    const int rc = sqlite3_key(db, k.constData(), int(k.size()));
+    k.fill('\0');
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        fallo(QStringLiteral("%1: no se pudo cifrar").arg(ruta));
+    }
+    return db;
+}
 }
 
 void CrearBaseDatos(const QString& ruta, const QString& clave, const QStringList& scripts)
 {
     if (QFileInfo::exists(ruta)) fallo(QStringLiteral("El archivo %1 ya existe").arg(ruta));
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        const QString texto = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        fallo(QStringLiteral("%1: %2").arg(ruta, texto));
-    }
+    // Built aside, so a failed build never leaves half a database under the real name.
+    const QString temporal = ruta + QStringLiteral(".nuevo");
+    QFile::remove(temporal);
+    sqlite3* db = abrir(temporal, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, clave);
     try {
-        QByteArray k = clave.toUtf8();
-        const int rc = k.isEmpty() ? SQLITE_OK : sqlite3_key(db, k.constData(), int(k.size()));
-        k.fill('\0');
-        if (rc != SQLITE_OK) fallo(QStringLiteral("%1: no se pudo cifrar").arg(ruta));
         ejecutar(db, "BEGIN", ruta);
         for (const QString& script : scripts) ejecutar(db, leer(script), script);
         ejecutar(db, "COMMIT", ruta);
     } catch (...) {
         sqlite3_close(db);
-        QFile::remove(ruta);
+        QFile::remove(temporal);
         throw;
     }
-    if (sqlite3_close(db) != SQLITE_OK) fallo(QStringLiteral("%1: no se pudo cerrar").arg(ruta));
+    if (sqlite3_close(db) != SQLITE_OK) {
+        QFile::remove(temporal);
+        fallo(QStringLiteral("%1: no se pudo cerrar").arg(ruta));
+    }
+    // QFile::rename never replaces an existing file.
+    if (!QFile::rename(temporal, ruta)) {
+        QFile::remove(temporal);
+        fallo(QStringLiteral("No se puede crear %1 (¿ya existe?)").arg(ruta));
+    }
+}
+
+int VersionEsquema(const QString& ruta, const QString& clave)
+{
+    if (!QFileInfo(ruta).isFile()) fallo(QStringLiteral("%1 no existe").arg(ruta));
+    sqlite3* db = abrir(ruta, SQLITE_OPEN_READONLY, clave);
+    sqlite3_stmt* st = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    const QString error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    if (version < 0) fallo(QStringLiteral("%1: %2").arg(ruta, error));
+    return version;
 }
 
 void EscribirAjustesSiFaltan(const QString& rutaIni)
@@ -66,25 +99,4 @@ void EscribirAjustesSiFaltan(const QString& rutaIni)
     }
     f.write(QByteArrayLiteral("[basedatos]\nclave=") + ClaveBaseDatosPredeterminada + '\n');
     if (!f.flush()) fallo(QStringLiteral("No se puede escribir %1").arg(rutaIni));
-}
-
-QString ClaveDeAjustes(const QString& rutaIni)
-{
-    const QSettings ajustes(rutaIni, QSettings::IniFormat);
-    return ajustes.value(QStringLiteral("basedatos/clave"), QString::fromLatin1(ClaveBaseDatosPredeterminada))
-        .toString();
-}
-
-QString InstalarBaseDatos(const QString& nuevo, const QString& destino)
-{
-    QString anterior;
-    if (QFile::exists(destino)) {
-        const QString base = destino + QStringLiteral(".anterior-") +
-                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        anterior = base;
-        for (int n = 2; QFile::exists(anterior); ++n) anterior = base + QStringLiteral("-%1").arg(n);
-        if (!QFile::rename(destino, anterior)) throw std::runtime_error("no se puede apartar el fiduna.mdb anterior");
-    }
-    if (!QFile::rename(nuevo, destino)) throw std::runtime_error("no se puede reemplazar fiduna.mdb");
-    return anterior;
 }

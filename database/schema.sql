@@ -7,6 +7,10 @@
 -- can name the column. No registered collation or function appears here: the file must open in plain
 -- SQLite tools given the key.
 
+-- The schema's version, carried by every database made from it: raise it with every change to the
+-- tables, so that scripts/install can tell an installed database made from an older schema.
+PRAGMA user_version = 1;
+
 -- One row, no key: its UPDATEs carry no WHERE and change that row.
 CREATE TABLE configuracion (
   empresa VARCHAR(50)

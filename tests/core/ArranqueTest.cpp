@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,9 +125,59 @@ TEST_F(Arranque, ConOtraClaveSoloLaCajaDeErrorYLaClaveNoSeMuestra)
     EXPECT_FALSE(g.s.cajas[0].texto.contains(BaseDatosDePrueba::clave()));
 }
 
-TEST_F(Arranque, SinAjustesUsaLaClavePredeterminada)
+// Never a fall-back to the default key: the start ends in the opening's box, naming the file, and
+// the database is not touched.
+TEST_F(Arranque, AjustesSinClaveUtilizableTerminanElArranqueNombrandoElArchivo)
 {
-    ASSERT_TRUE(QFile::remove(bd.rutaAjustes()));
+    const QString ini = bd.rutaAjustes();
+    const QByteArray correcto = "[basedatos]\nclave=" + BaseDatosDePrueba::clave().toUtf8() + "\n";
+    auto escribir = [&](const QByteArray& contenido, QFileDevice::Permissions permisos) {
+        QFile::remove(ini);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        f.close();
+        ASSERT_TRUE(QFile::setPermissions(ini, permisos));
+    };
+    constexpr auto propio = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        const char* caso;
+        std::function<void()> preparar;
+        QString numero;
+        QString dice;
+    } casos[] = {
+        {"sin archivo", [&] { QFile::remove(ini); }, "14", QStringLiteral("no existe")},
+        {"una carpeta en su lugar", [&] { QFile::remove(ini); QDir().mkpath(ini); }, "14", QStringLiteral("No se puede leer")},
+        {"sin línea de clave", [&] { escribir("[basedatos]\n", propio); }, "23", QStringLiteral("no tiene la línea clave=")},
+        {"clave en otra sección", [&] { escribir("[otra]\nclave=qtra5318\n", propio); }, "23", QStringLiteral("[basedatos]")},
+        {"clave vacía", [&] { escribir("[basedatos]\nclave=\r\n", propio); }, "23", QStringLiteral("vacía")},
+        {"clave que no es UTF-8", [&] { escribir("[basedatos]\nclave=\xe9\n", propio); }, "23", QStringLiteral("UTF-8")},
+        {"legible por todos", [&] { escribir(correcto, propio | QFileDevice::ReadGroup | QFileDevice::ReadOther); }, "3",
+         QStringLiteral("chmod 600 ") + ini},
+        {"legible por el grupo", [&] { escribir(correcto, propio | QFileDevice::ReadGroup); }, "3",
+         QStringLiteral("chmod 600 ") + ini},
+    };
+    QFile base(bd.rutaBase());
+    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+    const QByteArray bytes = base.readAll();
+    base.close();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(ini).removeRecursively();
+        c.preparar();
+        g.s.cajas.clear();
+        EXPECT_NE(Main(), -1);
+        esperarSoloCajaDeError(kOrigenApertura + c.numero + QStringLiteral(" = "));
+        if (g.s.cajas.isEmpty()) continue;
+        EXPECT_TRUE(g.s.cajas[0].texto.contains(ini)) << g.s.cajas[0].texto.toStdString();
+        EXPECT_TRUE(g.s.cajas[0].texto.contains(c.dice)) << g.s.cajas[0].texto.toStdString();
+        ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+        EXPECT_EQ(base.readAll(), bytes);
+        base.close();
+    }
+    // Made private again, the same file opens.
+    escribir(correcto, propio);
+    g.s.cajas.clear();
     EXPECT_EQ(Main(), -1);
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }

@@ -1,5 +1,6 @@
-// The database file and settings the build puts beside the program.
+// The database file and settings file the build delivers for a new installation.
 
+#include "core/ClaveAjustes.h"
 #include "database/CrearBaseDatos.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/BaseDatosDePrueba.h"
@@ -15,8 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString programa = QStringLiteral(FIDUNA_PROGRAM_DIR);
-const QString entregada = programa + QStringLiteral("/database/fiduna.mdb");
+const QString entrega = QStringLiteral(FIDUNA_ENTREGA_DIR);
+const QString entregada = entrega + QStringLiteral("/database/fiduna.mdb");
 
 // Runs the plain sqlcipher shell on the file with the given commands.
 bool shell(const QByteArray& comandos, QString* salida)
@@ -45,23 +46,27 @@ TEST(BaseEntregada, ElShellConLaClaveVeLasSieteTablasYSinEllaNada)
         << con.toStdString();
     shell(".tables\nSELECT count(*) FROM configuracion;\n", &sin);
     EXPECT_TRUE(sin.contains(QStringLiteral("file is encrypted or is not a database"))) << sin.toStdString();
+
+    // The schema version the install compares an installed database with.
+    QString version;
+    shell("PRAGMA key='qtra5318';\nPRAGMA user_version;\n", &version);
+    EXPECT_GE(version.trimmed().toInt(), 1) << version.toStdString();
 }
 
 TEST(BaseEntregada, AjustesDelPropietarioConLaClavePredeterminada)
 {
-    const QString ini = programa + QStringLiteral("/fiduna.ini");
+    const QString ini = entrega + QStringLiteral("/fiduna.ini");
     ASSERT_TRUE(QFileInfo::exists(ini));
     EXPECT_EQ(QFile::permissions(ini) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                           QFileDevice::WriteUser),
               QFileDevice::Permissions());
-    for (const char* carpeta : {"database", "imagenes", "AYUDA"})
-        EXPECT_TRUE(QFileInfo(programa + u'/' + QLatin1String(carpeta)).isDir()) << carpeta;
+    EXPECT_EQ(LeerClaveAjustes(ini), QStringLiteral("qtra5318"));
 
     // Written only when absent: an installation's own password is never overwritten.
     QTemporaryDir dir;
     const QString otro = dir.filePath(QStringLiteral("fiduna.ini"));
     EscribirAjustesSiFaltan(otro);
-    EXPECT_EQ(ClaveDeAjustes(otro), QStringLiteral("qtra5318"));
+    EXPECT_EQ(LeerClaveAjustes(otro), QStringLiteral("qtra5318"));
     EXPECT_EQ(QFile::permissions(otro) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     {
         QFile f(otro);
@@ -69,7 +74,7 @@ TEST(BaseEntregada, AjustesDelPropietarioConLaClavePredeterminada)
         f.write("[basedatos]\nclave=propia\n");
     }
     EscribirAjustesSiFaltan(otro);
-    EXPECT_EQ(ClaveDeAjustes(otro), QStringLiteral("propia"));
+    EXPECT_EQ(LeerClaveAjustes(otro), QStringLiteral("propia"));
 }
 
 TEST(BaseEntregada, LaFilaDeOpcionesTieneCadaCampoQueSeConvierte)
@@ -92,6 +97,8 @@ TEST(BaseEntregada, LaFilaDeOpcionesTieneCadaCampoQueSeConvierte)
 
     const QString pagare = rs->Fields("parrafomutuo").toText();
     EXPECT_EQ(pagare, rs->Fields("parrafomutuobis").toText());
+    // The layout prints the title above the text: the text must not say it again.
+    EXPECT_FALSE(pagare.startsWith(QStringLiteral("PAGARE"), Qt::CaseInsensitive)) << pagare.toStdString();
     for (const char* etiqueta : {"[NOMBRECLIENTE]", "[DOCUMENTOCLIENTE]", "[DOMICILIOCLIENTE]", "[CIUDADCLIENTE]",
                                  "[IMPORTEPRESTAMO]", "[TOTALCREDITO]", "[CANTCUOTAS]", "[IMPORTECUOTA]",
                                  "[PRIMERVENCIMIENTO]", "[DOMICILIOEMPRESA]", "[CIUDADEMPRESA]", "[FECHA]"})
@@ -103,28 +110,4 @@ TEST(BaseEntregada, LaFilaDeOpcionesTieneCadaCampoQueSeConvierte)
     QStringList nombres;
     for (; !ciudades->AtEOF(); ciudades->MoveNext()) nombres << ciudades->Fields("nombre").toText();
     for (const char* c : {"NORVENTO", "BUENOS AIRES", "CORDOBA", "ROSARIO"}) EXPECT_TRUE(nombres.contains(QLatin1String(c)));
-}
-
-TEST(InstalarBaseDatos, UnaBaseYaInstaladaQuedaApartadaNuncaBorrada)
-{
-    QTemporaryDir dir;
-    const QString destino = dir.filePath(QStringLiteral("fiduna.mdb"));
-    const QString nuevo = dir.filePath(QStringLiteral("fiduna.mdb.nuevo"));
-    auto escribir = [](const QString& ruta, const QByteArray& contenido) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenido);
-    };
-    escribir(nuevo, "primera");
-    EXPECT_EQ(InstalarBaseDatos(nuevo, destino), QString());
-    for (const QByteArray& siguiente : {QByteArray("segunda"), QByteArray("tercera")}) {
-        escribir(nuevo, siguiente);
-        const QString anterior = InstalarBaseDatos(nuevo, destino);
-        ASSERT_FALSE(anterior.isEmpty());
-        QFile f(destino);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), siguiente);
-    }
-    // Both earlier files are still there, even when two rebuilds fall in the same second.
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("fiduna.mdb.anterior-*")}).size(), 2);
 }

@@ -115,7 +115,7 @@ TEST_F(PagareTest, VeinticuatroCuotasConLasFirmasEnLaMismaHoja)
                        {"importevencimiento2", Pesos("1200")}, {"periodo", vto.toString(QStringLiteral("yyyyMM"))}});
     }
     base.ejecutar(QStringLiteral("UPDATE creditos SET numcuotas = 24"));
-    // The note text as delivered.
+    // A note text of the delivered length (an earlier delivered one, a title word longer).
     OpcionesSistema.parrafomutuo = QStringLiteral(
         "PAGARE. En [CIUDADEMPRESA], el [FECHA], yo, [NOMBRECLIENTE], DNI [DOCUMENTOCLIENTE], con domicilio en "
         "[DOMICILIOCLIENTE], [CIUDADCLIENTE], reconozco haber recibido en préstamo la suma de $ [IMPORTEPRESTAMO] y me "
