@@ -33,11 +33,12 @@ QByteArray sinRetorno(QByteArray linea)
 QString LeerClaveAjustes(const QString& rutaIni)
 {
     QFile f(rutaIni);
-    if (QFileInfo(rutaIni).isDir() || !f.open(QIODevice::ReadOnly))
-        throw ErrorAjustes(ErrorAjustes::Ilegible,
-                           QStringLiteral("No se puede leer el archivo de ajustes %1 (%2)")
-                               .arg(nombre(rutaIni), QFileInfo::exists(rutaIni) ? f.errorString()
-                                                                                 : QStringLiteral("no existe")));
+    const QFileInfo info(rutaIni);
+    if (!info.exists() || info.isDir() || !f.open(QIODevice::ReadOnly))
+        throw ErrorAjustes(ErrorAjustes::Ilegible, QStringLiteral("No se puede leer el archivo de ajustes %1 (%2)")
+                                                       .arg(nombre(rutaIni), !info.exists() ? QStringLiteral("no existe")
+                                                                             : info.isDir() ? QStringLiteral("es una carpeta")
+                                                                                            : f.errorString()));
     QByteArray contenido = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw ErrorAjustes(ErrorAjustes::Ilegible, QStringLiteral("No se puede leer el archivo de ajustes %1 (%2)")
@@ -83,7 +84,7 @@ void ExigirAjustesPrivados(const QString& rutaIni)
     if (QFile::permissions(rutaIni) & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
         throw ErrorAjustes(ErrorAjustes::LegiblePorOtros,
                            QStringLiteral("Otros usuarios pueden leer el archivo de ajustes %1, que guarda la clave "
-                                          "de la base de datos. Hágalo privado con: chmod 600 %2")
+                                          "de la base de datos. Hágalo privado (chmod 600 %2) y vuelva a iniciar Fiduna")
                                .arg(nombre(rutaIni), paraShell(nombre(rutaIni))));
 #else
     Q_UNUSED(rutaIni);

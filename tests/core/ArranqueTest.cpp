@@ -147,7 +147,7 @@ TEST_F(Arranque, AjustesSinClaveUtilizableTerminanElArranqueNombrandoElArchivo)
         QString dice;
     } casos[] = {
         {"sin archivo", [&] { QFile::remove(ini); }, "14", QStringLiteral("no existe")},
-        {"una carpeta en su lugar", [&] { QFile::remove(ini); QDir().mkpath(ini); }, "14", QStringLiteral("No se puede leer")},
+        {"una carpeta en su lugar", [&] { QFile::remove(ini); QDir().mkpath(ini); }, "14", QStringLiteral("es una carpeta")},
         {"sin línea de clave", [&] { escribir("[basedatos]\n", propio); }, "23", QStringLiteral("no tiene la línea clave=")},
         {"clave en otra sección", [&] { escribir("[otra]\nclave=qtra5318\n", propio); }, "23", QStringLiteral("[basedatos]")},
         {"clave vacía", [&] { escribir("[basedatos]\nclave=\r\n", propio); }, "23", QStringLiteral("vacía")},
