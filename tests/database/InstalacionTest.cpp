@@ -199,3 +199,37 @@ TEST_F(Instalacion, UnaCarpetaDentroDeLasFuentesODelBuildSeRechaza)
     }
     EXPECT_FALSE(QFileInfo::exists(fuentes + QStringLiteral("/instalacion-de-prueba")));
 }
+
+// Without the installed database's version the new program could be the wrong one for it: the
+// installed program stays, and starting it tells why the file cannot be opened.
+TEST_F(Instalacion, SinPoderLeerLaBaseInstaladaElProgramaQuedaComoEstaba)
+{
+    compilar("programa 1", scripts);
+    ASSERT_EQ(instalar(destino()).codigo, 0);
+    const QByteArray antes = contenido(base());
+    compilar("programa 2", scripts);
+
+    escribir(ini(), "[basedatos]\nclave=otra\n");
+    Salida s = instalar(destino());
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_TRUE(s.texto.contains(QStringLiteral("no se pudo leer la versión de ") + base())) << s.texto.toStdString();
+    EXPECT_EQ(contenido(destino() + QStringLiteral("/fiduna")), QByteArray("programa 1"));
+    escribir(ini(), "[basedatos]\nclave=qtra5318\n");
+
+    // In use by another program, as by a running Fiduna.
+    QProcess otro;
+    otro.start(QStringLiteral("sqlcipher"), {base()});
+    if (!otro.waitForStarted(5000)) GTEST_SKIP() << "sqlcipher no está instalado";
+    otro.write("PRAGMA key = 'qtra5318';\nPRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\nSELECT 'bloqueada';\n");
+    while (!otro.readAllStandardOutput().contains("bloqueada") && otro.state() == QProcess::Running)
+        otro.waitForReadyRead(5000);
+    s = instalar(destino());
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(contenido(destino() + QStringLiteral("/fiduna")), QByteArray("programa 1"));
+    otro.closeWriteChannel();
+    otro.waitForFinished(5000);
+
+    EXPECT_EQ(contenido(base()), antes);
+    EXPECT_EQ(instalar(destino()).codigo, 0);
+    EXPECT_EQ(contenido(destino() + QStringLiteral("/fiduna")), QByteArray("programa 2"));
+}
