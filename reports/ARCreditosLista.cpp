@@ -26,11 +26,12 @@ ARCreditosLista::ARCreditosLista()
         Twips ancho;
         Align alineacion;
     };
-    // Every amount column holds 999,999,999.99 at 8 points, each caption two lines at most, and the
-    // client's name takes the rest of the width, wrapping onto further lines when it needs them.
+    // Every amount column holds 999,999,999.99 at 8 points and the credit column seven digits, each caption
+    // two lines at most; the client's name takes the rest of the width, wrapping onto further lines when it
+    // needs them.
     const Col cols[] = {
-        {"Credito", "FieldNumCredito", "idcredito", "000000", 620, Align::Left},
-        {"Cliente", "FieldCliente", "cliente", "", 1950, Align::Left},
+        {"Credito", "FieldNumCredito", "idcredito", "000000", 700, Align::Left},
+        {"Cliente", "FieldCliente", "cliente", "", 1870, Align::Left},
         {"Capital prestado", "FieldCapitalPrestado", "importeafinanciar", "#,##0.00", 1170, Align::Right},
         {"Cant. Cuotas", "FieldNumCuotas", "numcuotas", "000", 600, Align::Center},
         {"Cuota Mensual", "FieldCuotaMensual", "importecuota", "#,##0.00", 1170, Align::Right},

@@ -64,8 +64,8 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
     const Twips filas[] = {yCaja + 60, yCaja + 440, yCaja + 820, yCaja + 1200};
     auto fila = [&](int i) { return filas[i]; };
     gh.label(QStringLiteral("LabelCliente"), QRect(100, fila(0), 1550, 280), QStringLiteral("Cliente:"), caption);
-    gh.field(QStringLiteral("FieldLegajo"), QRect(1700, fila(0), 800, 280), {}, {}, valor);
-    gh.field(QStringLiteral("FieldCliente"), QRect(2500, fila(0), 4100, 380), {}, {}, dosLineas);
+    gh.field(QStringLiteral("FieldLegajo"), QRect(1700, fila(0), 860, 280), {}, {}, valor);  // nine digits
+    gh.field(QStringLiteral("FieldCliente"), QRect(2600, fila(0), 4000, 380), {}, {}, dosLineas);
     gh.field(QStringLiteral("FieldMensaje"), QRect(100, fila(0) + 380, 200, 20), {}, {}, valor);
     gh.label(QStringLiteral("LabelDomicilio"), QRect(100, fila(1), 1550, 280), QStringLiteral("Domicilio:"), caption);
     gh.field(QStringLiteral("FieldDomicilio"), QRect(1700, fila(1), 2900, 380), {}, {}, dosLineas);

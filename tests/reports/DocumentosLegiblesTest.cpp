@@ -81,7 +81,7 @@ protected:
         PruebaImpresion::SetUp();
         OpcionesSistema.empresa = QStringLiteral("CREDITOS Y PRESTAMOS PERSONALES DEL SUR ARGENTINO");
         OpcionesSistema.ciudad = kCiudad;
-        base.ejecutar(QStringLiteral("UPDATE clientes SET apellido = '%1', nombre = '%2', domicilio = '%3', cadciudad = '%4',"
+        base.ejecutar(QStringLiteral("UPDATE clientes SET numlegajo = '999999999', apellido = '%1', nombre = '%2', domicilio = '%3', cadciudad = '%4',"
                                      " telefono = '0383-154123456 / 0383-4421234 / 0383-4425678 INT 1',"
                                      " apellidogarante = '%5', nombregarante = '%6', domiciliogarante = '%7'")
                           .arg(kApellido, kNombre, kDomicilio, kCiudad, kApellidoGarante, kNombreGarante, kDomicilioGarante));
@@ -188,15 +188,15 @@ TEST_F(DocumentosLegiblesTest, HojaDelCreditoConDatosLargos)
 TEST_F(DocumentosLegiblesTest, ListaDeCreditosConImportesMaximosYNombresLargos)
 {
     // Each credit owes the largest row amount (credit 7 one installment), and ten more credits of the
-    // same client bring the totals to eleven whole digits.
+    // same client, with the largest numbers a credit takes, bring the totals to eleven whole digits.
     base.ejecutar(QStringLiteral("DELETE FROM cuotas WHERE idcredito = 7 AND numcuota > 13"));
-    for (int credito = 8; credito <= 17; ++credito) {
+    for (int credito = 9999990; credito <= 9999999; ++credito) {
         base.insertar(QStringLiteral("creditos"),
                       {{"idcredito", credito}, {"idcliente", 1}, {"importeafinanciar", Pesos("999999999.99")},
                        {"numcuotas", 99}, {"importetotal", Pesos("999999999.99")},
                        {"importecuota", Pesos("999999999.99")}, {"fechavencimiento1", QDate(2027, 4, 10)}});
         base.insertar(QStringLiteral("cuotas"),
-                      {{"numfactura", 100 * credito}, {"idcredito", credito}, {"numcuota", 1},
+                      {{"numfactura", credito}, {"idcredito", credito}, {"numcuota", 1},
                        {"fechavencimiento1", QDate(2027, 4, 10)}, {"fechavencimiento2", QDate(2027, 4, 10)},
                        {"importevencimiento1", Pesos("999999999.99")}, {"importevencimiento2", Pesos("999999999.99")}});
     }
@@ -228,6 +228,7 @@ TEST_F(DocumentosLegiblesTest, ListaDeCreditosConImportesMaximosYNombresLargos)
 
 TEST_F(DocumentosLegiblesTest, HistorialConImportesMaximos)
 {
+    base.ejecutar(QStringLiteral("UPDATE ingresos SET cobrador = 'GONZALEZ DE LA FUENTE MARTINEZ JOSE MARIA ALBERTO'"));
     std::unique_ptr<report::Report> r = CrearReporte(QStringLiteral("ARHistorialCredito"));
     r->setData(BaseDatos->OpenRecordset(
         QStringLiteral("SELECT idcredito, numcuota, fechacobro, importecobrado, itemcomun, cobrador FROM ingresos"
@@ -241,4 +242,7 @@ TEST_F(DocumentosLegiblesTest, HistorialConImportesMaximos)
     EXPECT_EQ(d.texts(QStringLiteral("FieldImpCobrado")).count(QStringLiteral("999999999.99")), 12);
     EXPECT_EQ(d.texts(QStringLiteral("FieldMoraCobrada")).count(QStringLiteral("999999999.99")), 1);
     EXPECT_EQ(d.texts(QStringLiteral("FieldTotal")), QStringList{QStringLiteral("12999999999.87")});
+    for (const QString& cobrador : d.texts(QStringLiteral("FieldCobrador")))
+        EXPECT_EQ(QString(cobrador).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                  QStringLiteral("GONZALEZ DE LA FUENTE MARTINEZ JOSE MARIA ALBERTO"));
 }
