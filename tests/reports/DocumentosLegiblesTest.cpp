@@ -79,6 +79,14 @@ protected:
     void SetUp() override
     {
         PruebaImpresion::SetUp();
+        // The totals have eleven whole digits: they take the room of the largest only while every digit
+        // prints as wide as any other.
+        for (int puntos : {80, 90})
+            for (bool negrita : {false, true}) {
+                const QFontMetricsF fm(report::reportFont(puntos, negrita));
+                for (char c = '1'; c <= '9'; ++c)
+                    ASSERT_EQ(fm.horizontalAdvance(QLatin1Char(c)), fm.horizontalAdvance(QLatin1Char('0')));
+            }
         OpcionesSistema.empresa = QStringLiteral("CREDITOS Y PRESTAMOS PERSONALES DEL SUR ARGENTINO");
         OpcionesSistema.ciudad = kCiudad;
         base.ejecutar(QStringLiteral("UPDATE clientes SET numlegajo = '999999999', apellido = '%1', nombre = '%2', domicilio = '%3', cadciudad = '%4',"
@@ -140,7 +148,8 @@ TEST_F(DocumentosLegiblesTest, PagareConTextoLargoYDatosLargos)
 TEST_F(DocumentosLegiblesTest, ReciboConDatosLargos)
 {
     base.ejecutar(QStringLiteral("UPDATE ingresos SET observaciones = 'PAGO EN EFECTIVO EN CAJA CENTRAL, ENTREGA DEL "
-                                 "SALDO CON RECARGO POR MORA DE DIEZ DIAS'"));
+                                 "SALDO CON RECARGO POR MORA DE DIEZ DIAS SEGUN ACUERDO FIRMADO CON EL CLIENTE Y SU "
+                                 "GARANTE EN LA CAJA 2'"));
     for (const QString& domicilio : {kDomicilio, QStringLiteral("BARRIO 25 DE MAYO MANZANA 14 CASA 7 PISO 2 DPTO B")}) {
         SCOPED_TRACE(domicilio.toStdString());
         base.ejecutar(QStringLiteral("UPDATE clientes SET domicilio = '%1'").arg(domicilio));
@@ -157,7 +166,9 @@ TEST_F(DocumentosLegiblesTest, ReciboConDatosLargos)
             Entero(d, c + QStringLiteral("FieldDomicilio"), domicilio, 2);
             Entero(d, c + QStringLiteral("FieldLocalidad"), kCiudad, 2);
             Entero(d, c + QStringLiteral("FieldObservaciones"),
-                   QStringLiteral("PAGO EN EFECTIVO EN CAJA CENTRAL, ENTREGA DEL SALDO CON RECARGO POR MORA DE DIEZ DIAS"), 2);
+                   QStringLiteral("PAGO EN EFECTIVO EN CAJA CENTRAL, ENTREGA DEL SALDO CON RECARGO POR MORA DE DIEZ DIAS "
+                                  "SEGUN ACUERDO FIRMADO CON EL CLIENTE Y SU GARANTE EN LA CAJA 2"),
+                   2);
             EXPECT_EQ(d.texts(c + QStringLiteral("FieldSubtotal")), QStringList(13, QStringLiteral("999999999.99")));
             EXPECT_EQ(d.texts(c + QStringLiteral("FieldTotal")), QStringList{QStringLiteral("12999999999.87")});
         }
@@ -167,7 +178,7 @@ TEST_F(DocumentosLegiblesTest, ReciboConDatosLargos)
 TEST_F(DocumentosLegiblesTest, HojaDelCreditoConDatosLargos)
 {
     base.ejecutar(QStringLiteral("UPDATE creditos SET observaciones = 'CREDITO CON GARANTE, RECIBO DE SUELDO PRESENTADO,"
-                                 " REFINANCIACION POSIBLE DESDE LA CUOTA SEIS'"));
+                                 " REFINANCIACION POSIBLE DESDE LA CUOTA SEIS AL DIA.'"));
     ImprimirDatosCredito(7);
     ASSERT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(QLatin1Char('\n')).toStdString();
     const report::Document& d = documento();
@@ -177,7 +188,7 @@ TEST_F(DocumentosLegiblesTest, HojaDelCreditoConDatosLargos)
     Entero(d, QStringLiteral("FieldCiu"), kCiudad);
     Entero(d, QStringLiteral("FieldGarante"), kGarante);
     Entero(d, QStringLiteral("FieldObservaciones"),
-           QStringLiteral("CREDITO CON GARANTE, RECIBO DE SUELDO PRESENTADO, REFINANCIACION POSIBLE DESDE LA CUOTA SEIS"));
+           QStringLiteral("CREDITO CON GARANTE, RECIBO DE SUELDO PRESENTADO, REFINANCIACION POSIBLE DESDE LA CUOTA SEIS AL DIA."));
     for (const char* importe : {"FieldSellado", "FieldGastos", "FieldSeguros", "FieldImpuestos", "FieldTotalCredito"})
         EXPECT_EQ(d.texts(QString::fromLatin1(importe)), QStringList{QStringLiteral("999,999,999.99")}) << importe;
     EXPECT_EQ(d.texts(QStringLiteral("FieldSaldo")).mid(12), QStringList(12, QStringLiteral("999999999.99")));
