@@ -1,11 +1,10 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
 #include "core/Conexion.h"
 #include "core/ServiciosQt.h"
+#include "platform/widgets/SpanishQtTexts.h"
 #include "reports/RegistroLayouts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QLocale>
 #include <QStyleFactory>
 
@@ -15,10 +14,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     // Qt's own texts (context menus, sub-window menus) in Spanish too; without the file they stay English.
-    QTranslator qtEnEspanol;
-    if (qtEnEspanol.load(QLocale(QLocale::Spanish, QLocale::Argentina), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtEnEspanol);
+    widgets::installSpanishQtTexts(app);
     ServiciosQt servicios;
     instalarServicios(&servicios);
     RegistrarReportes();

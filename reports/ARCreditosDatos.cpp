@@ -6,6 +6,7 @@
 #include "core/Servicios.h"
 #include "reports/Apariencia.h"
 #include "reports/EstadoCuota.h"
+#include "reports/FilasQueCrecen.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ ARCreditosDatos::ARCreditosDatos()
     const TextStyle caption = TextStyle{}.size(80).setBold();
     const TextStyle valor = TextStyle{}.size(80);
     const TextStyle importe = TextStyle{}.size(80).aligned(Align::Right);
-    // The first three rows hold the names, the address and the city, which take two lines where they need them.
+    // The first three rows hold the names, the address and the city: two lines in the design, more when a
+    // long name needs them (the rows under them move down).
     auto y = [&](int i) { return yCaja + 80 + std::min(i, 3) * 400 + std::max(i - 3, 0) * 295; };
     auto alto = [&](int i) { return i < 3 ? 380 : 260; };
     const TextStyle dosLineas = TextStyle(valor).wrapped();
@@ -75,6 +77,7 @@ ARCreditosDatos::ARCreditosDatos()
         ph.label(QStringLiteral("Label") + QString::fromUtf8(oculta).remove(QLatin1Char(' ')), QRect(0, 4320, 1000, 250),
                  QString::fromUtf8(oculta))
             .visible = false;
+    FilasQueCrecen(ph, {y(0), y(1), y(2)});
 
     Band& d = addBand(Section::Detail, 300);
     d.background = Celeste;

@@ -26,19 +26,22 @@ ARCreditosLista::ARCreditosLista()
         Twips ancho;
         Align alineacion;
     };
+    // Every amount column holds 999,999,999.99 at 8 points and the credit column seven digits, each caption
+    // two lines at most; the client's name takes the rest of the width, wrapping onto further lines when it
+    // needs them.
     const Col cols[] = {
         {"Credito", "FieldNumCredito", "idcredito", "000000", 700, Align::Left},
-        {"Cliente", "FieldCliente", "cliente", "", 1750, Align::Left},
-        {"Capital prestado", "FieldCapitalPrestado", "importeafinanciar", "#,##0.00", 1000, Align::Right},
+        {"Cliente", "FieldCliente", "cliente", "", 1870, Align::Left},
+        {"Capital prestado", "FieldCapitalPrestado", "importeafinanciar", "#,##0.00", 1170, Align::Right},
         {"Cant. Cuotas", "FieldNumCuotas", "numcuotas", "000", 600, Align::Center},
-        {"Cuota Mensual", "FieldCuotaMensual", "importecuota", "#,##0.00", 900, Align::Right},
-        {"Total Prestamo", "FieldTotalPrestamo", "importetotal", "#,##0.00", 1000, Align::Right},
-        {"1º Vto", "FieldVencimiento1", "FechaVencimiento1", "dd/mm/yyyy", 950, Align::Center},
-        {"Saldo Prestamo", "FieldSaldoCredito", "", "", 1000, Align::Right},
-        {"C.C", "FieldCuotasCobradas", "", "", 400, Align::Right},
-        {"C.V", "FieldCuotasVencidas", "", "", 400, Align::Right},
-        {"C.P", "FieldCuotasPendientes", "", "", 400, Align::Right},
-        {"Fecha Ultimo Pago", "FieldUltimaFechaCobro", "", "", 1250, Align::Center},
+        {"Cuota Mensual", "FieldCuotaMensual", "importecuota", "#,##0.00", 1170, Align::Right},
+        {"Total Prestamo", "FieldTotalPrestamo", "importetotal", "#,##0.00", 1170, Align::Right},
+        {"1º Vto", "FieldVencimiento1", "FechaVencimiento1", "dd/mm/yyyy", 860, Align::Center},
+        {"Saldo Prestamo", "FieldSaldoCredito", "", "", 1170, Align::Right},
+        {"C.C", "FieldCuotasCobradas", "", "", 330, Align::Right},
+        {"C.V", "FieldCuotasVencidas", "", "", 330, Align::Right},
+        {"C.P", "FieldCuotasPendientes", "", "", 330, Align::Right},
+        {"Fecha Ultimo Pago", "FieldUltimaFechaCobro", "", "", 1050, Align::Center},
     };
     std::vector<Columna> captions;
     Twips x = 60;
@@ -50,13 +53,15 @@ ARCreditosLista::ARCreditosLista()
 
     Band& d = addBand(Section::Detail, 300);
     d.background = Celeste;
-    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray);
+    d.canGrow = true;
+    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray).followsBottom = true;
     x = 60;
     for (const Col& c : cols) {
         d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),
                 QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
         x += c.ancho;
     }
+    d[QStringLiteral("FieldCliente")].style.wrap = true;
     d.field(QStringLiteral("FieldSaldoCapital"), d[QStringLiteral("FieldSaldoCredito")].rect).visible = false;
     d.formatOrigin = QStringLiteral("Error en reporte ARListadoCreditos-1");
     d.onFormat = [this](const BandContext& c) {

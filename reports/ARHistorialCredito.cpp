@@ -31,10 +31,11 @@ ARHistorialCredito::ARHistorialCredito()
 
     Band& d = addBand(Section::Detail, 300);
     d.background = Celeste;
+    d.canGrow = true;  // a long collector's name wraps
     const TextStyle fila = TextStyle{}.size(80).middle();
     const TextStyle centro = TextStyle(fila).aligned(Align::Center);
     const TextStyle derecha = TextStyle(fila).aligned(Align::Right);
-    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray);
+    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray).followsBottom = true;
     d.field(QStringLiteral("FieldCredito"), QRect(150, 20, 1500, 260), QStringLiteral("idcredito"),
             QStringLiteral("000000"), centro);
     d.field(QStringLiteral("FieldCuota"), QRect(1750, 20, 1300, 260), QStringLiteral("numcuota"), QStringLiteral("00"),
@@ -44,7 +45,8 @@ ARHistorialCredito::ARHistorialCredito()
     d.field(QStringLiteral("FieldMoraCobrada"), QRect(4850, 20, 1800, 260), {}, {}, derecha);
     d.field(QStringLiteral("FieldImpCobrado"), QRect(6750, 20, 1900, 260), {}, {}, derecha);
     // The collection stores who collected it; the history shows it.
-    d.field(QStringLiteral("FieldCobrador"), QRect(8850, 20, ancho - 8950, 260), QStringLiteral("cobrador"), {}, fila);
+    d.field(QStringLiteral("FieldCobrador"), QRect(8850, 20, ancho - 8950, 260), QStringLiteral("cobrador"), {},
+            TextStyle(fila).wrapped());
     d.formatOrigin = QStringLiteral("Error en reporte ARHistorialCreditos-2");
     d.onFormat = [this](const BandContext& c) {
         const dao::Recordset& rs = *c.row;

@@ -4,6 +4,7 @@
 #include "core/Opciones.h"
 #include "core/SonPesos.h"
 #include "reports/Apariencia.h"
+#include "reports/FilasQueCrecen.h"
 
 using namespace report;
 using namespace apariencia;
@@ -57,13 +58,14 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
     gh.shape(QStringLiteral("ShapeDatos"), QRect(0, yCaja, ancho, 1500), Celeste, {}, 90);
     const TextStyle caption = TextStyle{}.size(90).setBold().colored(AzulMarino);
     const TextStyle valor = TextStyle{}.size(80);
-    // The client's name and address take two lines where they need them, never cut at the box's edge.
+    // The client's name and address take two lines in the design and more where they need them, never cut
+    // at the box's edge.
     const TextStyle dosLineas = TextStyle(valor).wrapped();
     const Twips filas[] = {yCaja + 60, yCaja + 440, yCaja + 820, yCaja + 1200};
     auto fila = [&](int i) { return filas[i]; };
     gh.label(QStringLiteral("LabelCliente"), QRect(100, fila(0), 1550, 280), QStringLiteral("Cliente:"), caption);
-    gh.field(QStringLiteral("FieldLegajo"), QRect(1700, fila(0), 800, 280), {}, {}, valor);
-    gh.field(QStringLiteral("FieldCliente"), QRect(2500, fila(0), 4100, 380), {}, {}, dosLineas);
+    gh.field(QStringLiteral("FieldLegajo"), QRect(1700, fila(0), 860, 280), {}, {}, valor);  // nine digits
+    gh.field(QStringLiteral("FieldCliente"), QRect(2600, fila(0), 4000, 380), {}, {}, dosLineas);
     gh.field(QStringLiteral("FieldMensaje"), QRect(100, fila(0) + 380, 200, 20), {}, {}, valor);
     gh.label(QStringLiteral("LabelDomicilio"), QRect(100, fila(1), 1550, 280), QStringLiteral("Domicilio:"), caption);
     gh.field(QStringLiteral("FieldDomicilio"), QRect(1700, fila(1), 2900, 380), {}, {}, dosLineas);
@@ -106,6 +108,7 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
         c.band[QStringLiteral("FieldNumRecibo")].setText(Ceros(rs.Fields(QStringLiteral("numrecibo")).toLong(), 6));
         c.band[QStringLiteral("FieldObservaciones")].setText(rs.Fields(QStringLiteral("observaciones")).toText());
     };
+    FilasQueCrecen(gh, {fila(0), fila(1)});
 
     Band& d = addBand(Section::Detail, 400);
     d.background = Celeste;

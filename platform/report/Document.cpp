@@ -49,6 +49,14 @@ std::vector<const Item*> Document::find(int page, const QString& control) const
     return out;
 }
 
+std::vector<const Item*> Document::cutTexts(int page) const
+{
+    std::vector<const Item*> out;
+    for (const Item& it : pages.at(page).items)
+        if (it.kind == Item::Kind::Text && it.cut) out.push_back(&it);
+    return out;
+}
+
 QString Document::pageText(int page) const
 {
     std::vector<const Item*> lines;

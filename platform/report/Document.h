@@ -35,6 +35,9 @@ struct Item {
     QColor color = Qt::black;
     int rotation = 0;
     QRect clip;
+    // The line does not print whole: it runs past its control's box (printing clips it there), or
+    // lines of its text were left out under the box. A figure marked so would lose digits on paper.
+    bool cut = false;
 
     // Box: fill and border (an invalid colour draws none), rounded corners.
     QColor fill, stroke;
@@ -70,6 +73,8 @@ public:
     QStringList texts(int page, const QString& control) const;
     // Every item of a control on a page, in paint order.
     std::vector<const Item*> find(int page, const QString& control) const;
+    // The text lines of a page that do not print whole (see Item::cut), in paint order.
+    std::vector<const Item*> cutTexts(int page) const;
     // The page's texts as lines read top to bottom, left to right (items on one baseline joined by blanks).
     QString pageText(int page) const;
 };

@@ -176,7 +176,7 @@ private:
             Item it;
             it.control = prefix_ + c.name();
             it.instance = ++instances_;
-            it.rect = c.rect;
+            it.rect = c.followsBottom ? c.rect.translated(0, s.height - b.height) : c.rect;
             switch (c.kind()) {
             case Control::Kind::Shape:
                 it.kind = Item::Kind::Box;
@@ -188,8 +188,8 @@ private:
                 break;
             case Control::Kind::Line:
                 it.kind = Item::Kind::Line;
-                it.p1 = c.rect.topLeft();
-                it.p2 = c.rect.bottomRight();
+                it.p1 = it.rect.topLeft();
+                it.p2 = it.rect.bottomRight();
                 it.stroke = c.stroke;
                 it.strokeWidth = c.strokeWidth;
                 s.items.push_back(it);
@@ -221,6 +221,7 @@ private:
                     t.bold = c.style.bold;
                     t.color = c.style.color;
                     t.rotation = c.style.rotation;
+                    t.cut = line.cut;
                     s.items.push_back(t);
                 }
                 break;

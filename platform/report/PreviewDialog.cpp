@@ -4,15 +4,27 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace report {
+
+QRect previewGeometry(const QRect& available)
+{
+    // Room for the title bar and the frame, which the window system adds around the dialog.
+    const QRect room = available.adjusted(8, 40, -8, -8);
+    const QSize size = QSize(900, 1000).boundedTo(room.size());
+    QRect r(QPoint(), size);
+    r.moveCenter(room.center());
+    return r;
+}
 
 PreviewDialog::PreviewDialog(const Document& doc, const QString& title, QWidget* parent)
     : QDialog(parent), doc_(doc), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -50,7 +62,13 @@ PreviewDialog::PreviewDialog(const Document& doc, const QString& title, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);
     layout->addWidget(preview_);
-    resize(900, 1000);
+    // A page's width and most of its height where the screen has room; a small screen gets all of the
+    // room it has, so the toolbar and the lower part of the page are never off screen.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(previewGeometry(screen->availableGeometry()));
+    else
+        resize(900, 1000);
 }
 
 PreviewDialog::~PreviewDialog() = default;

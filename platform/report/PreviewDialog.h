@@ -38,6 +38,9 @@ private:
     QAction* pdf_ = nullptr;
 };
 
+// Where the preview opens inside a screen's free area (the window's frame left out).
+QRect previewGeometry(const QRect& available);
+
 // Shows the document modally; returns when the operator closes the preview.
 void mostrarVistaPrevia(const Document& documento, const QString& titulo, QWidget* parent = nullptr);
 

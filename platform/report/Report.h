@@ -33,6 +33,8 @@ public:
 
     QRect rect;  // within its band, x from the printable area's left; a Line runs from topLeft() to bottomRight()
     bool visible = true;
+    // Keeps its distance from the band's bottom edge when the band grows (a rule under a row).
+    bool followsBottom = false;
     TextStyle style;
 
     // Label and Field. Written text prints as written; a written value and a bound value print

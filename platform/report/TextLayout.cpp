@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -46,6 +47,11 @@ const QFontMetricsF& metrics(int sizeTenths, bool bold)
 
 }  // namespace
 
+bool TextBlock::cut() const
+{
+    return std::any_of(lines.begin(), lines.end(), [](const TextLine& l) { return l.cut; });
+}
+
 TextBlock layoutText(const QString& text, const TextStyle& style, const QRect& box, bool grow)
 {
     const QFontMetricsF& fm = metrics(style.sizeTenths, style.bold);
@@ -72,16 +78,19 @@ TextBlock layoutText(const QString& text, const TextStyle& style, const QRect& b
         int y = box.bottom() + 1;  // runs upwards from the bottom
         if (style.align == Align::Center) y -= (box.height() - advance) / 2;
         if (style.align == Align::Right) y = box.top() + advance;
-        block.lines.push_back({s, QPoint(x, y), box});
+        block.lines.push_back({s, QPoint(x, y), box, advance > box.height()});
         return block;
     }
 
-    int count = int(raw.size());
+    const int wanted = int(raw.size());
+    int count = wanted;
     if (grow) {
         block.height = std::max(box.height(), count * lineHeight);
     } else {
         count = std::max(1, std::min(count, box.height() / std::max(1, lineHeight)));
     }
+    bool leftOut = false;
+    for (int i = count; i < wanted; ++i) leftOut = leftOut || !raw[i].trimmed().isEmpty();
     int top = box.top();
     if (style.valign == VAlign::Middle) top += (block.height - count * lineHeight) / 2;
     for (int i = 0; i < count; ++i) {
@@ -91,7 +100,11 @@ TextBlock layoutText(const QString& text, const TextStyle& style, const QRect& b
         if (style.align == Align::Center) x += (box.width() - advance) / 2;
         if (style.align == Align::Right) x += box.width() - advance;
         const int lineTop = top + i * lineHeight;
-        block.lines.push_back({s, QPoint(x, lineTop + ascent), QRect(box.left(), lineTop, box.width(), lineHeight)});
+        // Printing clips to the box: a line wider or lower than it loses characters, and lines left
+        // out under it lose whole words, so either marks the line.
+        const bool clipped = advance > box.width() || lineTop < box.top() || lineTop + lineHeight > box.top() + block.height;
+        const bool cut = (!s.trimmed().isEmpty() && clipped) || (i == count - 1 && leftOut);
+        block.lines.push_back({s, QPoint(x, lineTop + ascent), QRect(box.left(), lineTop, box.width(), lineHeight), cut});
     }
     return block;
 }

@@ -13,11 +13,13 @@ struct TextLine {
     QString text;
     QPoint origin;  // baseline start (for rotated text: where the rotated baseline begins)
     QRect box;      // the line's own box
+    bool cut = false;  // runs past the box's edges, or is the last line kept of a text that had more
 };
 
 struct TextBlock {
     std::vector<TextLine> lines;
     int height = 0;  // the box height, grown to the lines when growing was allowed
+    bool cut() const;  // some line of it does not print whole
 };
 
 // Lines of `text` in `box`: explicit line breaks always, word wrap when the style asks for it.

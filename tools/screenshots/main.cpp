@@ -1,6 +1,7 @@
-// Renders the main window, its menus and every screen built so far to PNG files, for a look by eye.
-// Runs offscreen (or under Xvfb) over a fixture database with recording services:
-//   QT_QPA_PLATFORM=offscreen build/tools/screenshots [output folder]
+// Renders the main window, its menus, every screen built so far, the message boxes and one page of each
+// document's preview to PNG files, for a look by eye, with Qt's texts in Spanish as the program has them.
+// Runs over a fixture database; without QT_QPA_PLATFORM it renders offscreen on a 1366x768 screen:
+//   build/tools/screenshots [output folder]
 #include "core/FrmAcercaDe.h"
 #include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
@@ -16,15 +17,20 @@
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/UpDown.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "platform/widgets/SpanishQtTexts.h"
+#include "reports/RegistroLayouts.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "tools/screenshots/CajasYDocumentos.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
@@ -121,15 +127,28 @@ QImage muestrario()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A small laptop's screen, on which the windows and the preview must fit.
+    QTemporaryDir pantalla;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString config = pantalla.filePath(QStringLiteral("pantalla.json"));
+        QFile f(config);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [{"name": "1366x768", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                    R"( "logicalDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    widgets::installSpanishQtTexts(app);
+    RegistrarReportes();
     carpetaSalida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(carpetaSalida);
 
     ConServiciosGrabadora servicios;
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
+    CargarDatosDeMuestra(bd);
 
     MDIPrincipal m;
     m.setWindowState(Qt::WindowNoState);
@@ -152,6 +171,8 @@ int main(int argc, char** argv)
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));
+    FotografiarCajas(guardar);
+    FotografiarDocumentos(guardar);
     for (const QString& e : servicios.s.errores()) std::printf("error box: %s\n", qPrintable(e));
     return 0;
 }

@@ -303,3 +303,53 @@ TEST(ReportEngine, ABoundFieldInThePageHeaderShowsTheFirstRecordOfItsPage)
     r.setData(creditRows(60));
     EXPECT_EQ(Engine().run(r).texts(QStringLiteral("FieldDesde")), (QStringList{QStringLiteral("1"), QStringLiteral("49")}));
 }
+
+// What prints clipped or left out is marked, so a figure that would lose digits cannot go unseen.
+TEST(ReportEngine, MarksTheTextsThatDoNotFitTheirBox)
+{
+    struct Caso {
+        const char* nombre;
+        QRect caja;
+        TextStyle estilo;
+        const char* texto;
+        bool cortado;
+    };
+    const TextStyle derecha = TextStyle().aligned(Align::Right);
+    const Caso casos[] = {
+        {"cifra que entra", {0, 0, 1130, 250}, derecha, "999,999,999.99", false},
+        {"cifra mas ancha que su caja", {0, 0, 960, 250}, derecha, "12,500,000.00", true},
+        {"cifra centrada mas ancha", {0, 0, 500, 250}, TextStyle().aligned(Align::Center), "12,500,000.00", true},
+        {"caja mas baja que la linea", {0, 0, 3000, 100}, TextStyle(), "PEREZ", true},
+        {"caja chica sin texto", {0, 0, 200, 20}, TextStyle(), "", false},
+        {"lineas que no caben debajo", {0, 0, 1500, 380}, TextStyle().wrapped(),
+         "FERNANDEZ DE LA SERNA GUTIERREZ MARIA DE LOS ANGELES", true},
+        {"lineas que caben", {0, 0, 1500, 760}, TextStyle().wrapped(), "FERNANDEZ DE LA SERNA GUTIERREZ MARIA", false},
+        {"renglones vacios de mas", {0, 0, 1500, 250}, TextStyle(), "PEREZ\n\n", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        report::Report r;
+        r.addBand(Section::Detail, 1000).field(QStringLiteral("Campo"), c.caja).setText(QString::fromUtf8(c.texto));
+        r.section(Section::Detail)[QStringLiteral("Campo")].style = c.estilo;
+        const Document doc = Engine().run(r);
+        EXPECT_EQ(!doc.cutTexts(0).empty(), c.cortado);
+    }
+}
+
+TEST(ReportEngine, AGrownRowKeepsItsRuleUnderItsLastLine)
+{
+    report::Report r;
+    auto& d = r.addBand(Section::Detail, 300);
+    d.canGrow = true;
+    d.field(QStringLiteral("FieldCliente"), {0, 20, 1500, 260}, {}, {}, TextStyle().wrapped())
+        .setText(QStringLiteral("FERNANDEZ DE LA SERNA GUTIERREZ MARIA DE LOS ANGELES"));
+    d.line(QStringLiteral("LineFila"), {0, 299}, {3000, 299}).followsBottom = true;
+    d.line(QStringLiteral("LineArriba"), {0, 0}, {3000, 0});
+    const Document doc = Engine().run(r);
+    EXPECT_TRUE(doc.cutTexts(0).empty());
+    const auto band = bandsOf(doc, 0, Section::Detail).front()->rect;
+    ASSERT_GT(band.height(), 300);
+    EXPECT_EQ(doc.find(0, QStringLiteral("LineFila")).front()->p1.y(), band.bottom());
+    EXPECT_EQ(doc.find(0, QStringLiteral("LineArriba")).front()->p1.y(), band.top());
+    EXPECT_LE(doc.find(0, QStringLiteral("FieldCliente")).back()->rect.bottom(), band.bottom());
+}

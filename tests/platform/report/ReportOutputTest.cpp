@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,6 +123,29 @@ TEST(ReportOutput, ThePreviewShowsEveryPageUnderTheCaption)
 
     report::PreviewDialog untitled(doc, QString());
     EXPECT_EQ(untitled.windowTitle(), QStringLiteral("Vista previa"));
+}
+
+TEST(ReportOutput, ThePreviewOpensInsideTheScreensFreeArea)
+{
+    struct Caso {
+        QRect libre;
+        QSize esperado;
+    };
+    const Caso casos[] = {
+        {{0, 0, 1920, 1080}, {900, 1000}},  // room for the design size
+        {{0, 0, 1366, 728}, {900, 680}},    // 1366x768 with a task bar: as tall as the room is
+        {{0, 0, 800, 560}, {784, 512}},
+        {{1366, 0, 1280, 984}, {900, 936}},  // a second screen to the right
+    };
+    for (const Caso& c : casos) {
+        const QRect r = report::previewGeometry(c.libre);
+        EXPECT_EQ(r.size(), c.esperado) << c.libre.width() << "x" << c.libre.height();
+        // Title bar and frame included, nothing is off the free area.
+        EXPECT_TRUE(c.libre.contains(r.adjusted(-8, -40, 8, 8))) << c.libre.width() << "x" << c.libre.height();
+    }
+    const report::Document doc = twoPageList();
+    report::PreviewDialog dialog(doc, doc.caption);
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.geometry()));
 }
 
 TEST(ReportOutput, TheTestRecorderKeepsEachPreviewedDocument)
