@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 
 using namespace widgets;
 using namespace Qt::Literals::StringLiterals;
@@ -48,6 +49,15 @@ FrmCobrosMasivos::FrmCobrosMasivos()
     setWindowIcon(IconoFiduna());
     setSizeTw(9285, 7920);
     setBackColor(this, Fondo);
+    // The design's 8-point face: the captions and columns are laid out for it.
+    QFont letra = font();
+    letra.setPixelSize(twips(165));
+    setFont(letra);
+    // Disabled captions greyed but still readable on the blue-grey background.
+    QPalette paleta = palette();
+    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        paleta.setColor(QPalette::Disabled, rol, QColor(96, 110, 118));
+    setPalette(paleta);
 
     auto marco = [&](const QString& nombre, const QString& titulo, int x, int y, int w, int h) {
         auto* f = make<QGroupBox>(nombre, this, titulo);
@@ -77,12 +87,12 @@ FrmCobrosMasivos::FrmCobrosMasivos()
     };
 
     Frame2 = marco(u"Frame2"_s, u"Seleccione el cliente al cual le cobraremos cuotas:"_s, 120, 60, 9045, 720);
-    TxtCliente = caja(u"TxtCliente"_s, Frame2, u"NO"_s, 120, 300, 6975, 100, true, colors::LightCyan);
+    TxtCliente = caja(u"TxtCliente"_s, Frame2, u"NO"_s, 120, 300, 6570, 100, true, colors::LightCyan);
     TxtCliente->setText(IndicacionCliente());
     TxtCliente->setToolTip(u"Cliente al cual le cobraremos cuotas"_s);
     GGCmdSeleccionarCliente = make<GradientButton>(u"GGCmdSeleccionarCliente"_s, Frame2,
                                                    u"Seleccione un cliente..."_s, GradientButton::Preset::Blue);
-    placeTw(GGCmdSeleccionarCliente, 7200, 270, 1725, 375);
+    placeTw(GGCmdSeleccionarCliente, 6780, 270, 2145, 375);
     GGCmdSeleccionarCliente->setToolTip(u"Permite seleccionar al cliente que le cobraremos cuotas"_s);
 
     Frame5 = marco(u"Frame5"_s, u"Cuotas pendientes:"_s, 120, 840, 9045, 3360);
@@ -101,8 +111,8 @@ FrmCobrosMasivos::FrmCobrosMasivos()
                           {u"Recargos"_s, 2117, der}, {u"Mora"_s, 2117, der},     {u"Parcial"_s, 0, der},
                           {u"Rec.Refin."_s, 0, der},  {u"FechaCobroMora"_s, 0},   {u"MoraCobrada"_s, 0, der}});
     setBackColor(lvcuotas, QColor(colors::White));
-    LabelCuotasACobrar = etiqueta(u"LabelCuotasACobrar"_s, Frame5, u"Cuotas a cobrar:"_s, 120, 2955, 1335);
-    TxtCuotasACobrar = caja(u"TxtCuotasACobrar"_s, Frame5, u"N"_s, 1500, 2925, 615, 3, true, colors::LightCyan);
+    LabelCuotasACobrar = etiqueta(u"LabelCuotasACobrar"_s, Frame5, u"Cuotas a cobrar:"_s, 120, 2955, 1500);
+    TxtCuotasACobrar = caja(u"TxtCuotasACobrar"_s, Frame5, u"N"_s, 1680, 2925, 615, 3, true, colors::LightCyan);
     CmdCobrosParciales = make<GradientButton>(u"CmdCobrosParciales"_s, Frame5, u"Ver cobros parciales"_s);
     placeTw(CmdCobrosParciales, 2400, 2895, 1935, 375);
     CmdCobrosParciales->switchOn(false);
@@ -113,22 +123,22 @@ FrmCobrosMasivos::FrmCobrosMasivos()
     TxtImporteTotal->setAlignment(Qt::AlignRight);
     TxtImporteTotal->setToolTip(u"Saldo total de la lista"_s);
 
-    FrameFiltro = marco(u"FrameFiltro"_s, u"Filtrar cuotas por:"_s, 120, 4260, 2895, 660);
-    CheckCobradas = tilde(u"CheckCobradas"_s, FrameFiltro, u"Incluir cuotas cobradas"_s, 120, 300, 2655);
+    FrameFiltro = marco(u"FrameFiltro"_s, u"Filtrar cuotas por:"_s, 120, 4260, 2535, 660);
+    CheckCobradas = tilde(u"CheckCobradas"_s, FrameFiltro, u"Incluir cuotas cobradas"_s, 120, 300, 2295);
     setTag(CheckCobradas, u"no"_s);
     CheckCobradas->setChecked(true);
     CheckCobradas->setToolTip(u"Muestra las cuotas cobradas del credito seleccionado"_s);
     CheckCreditoActual =
-        tilde(u"CheckCreditoActual"_s, FrameFiltro, u"Solo cuotas del credito seleccionado"_s, 120, 300, 2655);
-    CheckTodos = tilde(u"CheckTodos"_s, FrameFiltro, u"Vencidas masivas"_s, 120, 300, 2655);
+        tilde(u"CheckCreditoActual"_s, FrameFiltro, u"Solo cuotas del credito seleccionado"_s, 120, 300, 2295);
+    CheckTodos = tilde(u"CheckTodos"_s, FrameFiltro, u"Vencidas masivas"_s, 120, 300, 2295);
     CheckTodos->setToolTip(u"Muestra las cuotas vencidas de todos los clientes"_s);
     for (QCheckBox* c : {CheckCreditoActual, CheckTodos}) {
         c->setEnabled(false);
         c->setVisible(false);
     }
 
-    Frame8 = marco(u"Frame8"_s, QString(), 3120, 4260, 3015, 3030);
-    const int xCaja = 1920, anchoCaja = 975, anchoEtiqueta = 1770;
+    Frame8 = marco(u"Frame8"_s, QString(), 2760, 4260, 3435, 3030);
+    const int xCaja = 2460, anchoCaja = 855, anchoEtiqueta = 2310;
     LabelImporteACobrar =
         etiqueta(u"LabelImporteACobrar"_s, Frame8, u"Importe seleccionado     $:"_s, 120, 270, anchoEtiqueta);
     TxtImporteACobrar = caja(u"TxtImporteACobrar"_s, Frame8, u"N"_s, xCaja, 240, anchoCaja, 9, true, colors::LightCyan);
@@ -159,7 +169,7 @@ FrmCobrosMasivos::FrmCobrosMasivos()
     Label6->setVisible(false);
     TxtMensaje->setVisible(false);
 
-    Frame9 = marco(u"Frame9"_s, u"Opciones de cobro:"_s, 120, 4980, 2895, 1440);
+    Frame9 = marco(u"Frame9"_s, u"Opciones de cobro:"_s, 120, 4980, 2535, 1440);
     int y = 270;
     for (auto [miembro, nombre, texto] :
          {std::tuple{&CheckExcluirInteres, "CheckExcluirInteres", "No cobrar interes"},
@@ -167,33 +177,33 @@ FrmCobrosMasivos::FrmCobrosMasivos()
           std::tuple{&CheckExcluirSeguros, "CheckExcluirSeguros", "No cobrar seguro"},
           std::tuple{&CheckExcluirImpuestos, "CheckExcluirImpuestos", "No cobrar impuesto"},
           std::tuple{&CheckExcluirMora, "CheckExcluirMora", "No cobrar mora"}}) {
-        *miembro = tilde(QString::fromLatin1(nombre), Frame9, QString::fromLatin1(texto), 120, y, 2655);
+        *miembro = tilde(QString::fromLatin1(nombre), Frame9, QString::fromLatin1(texto), 120, y, 2295);
         (*miembro)->setEnabled(false);
         y += 225;
     }
 
-    FrameCobrador = marco(u"FrameCobrador"_s, u"Cobrador:"_s, 120, 6480, 2895, 810);
-    CheckCobradores = tilde(u"CheckCobradores"_s, FrameCobrador, u"Seleccionar cobrador"_s, 120, 240, 2655);
+    FrameCobrador = marco(u"FrameCobrador"_s, u"Cobrador:"_s, 120, 6480, 2535, 810);
+    CheckCobradores = tilde(u"CheckCobradores"_s, FrameCobrador, u"Seleccionar cobrador"_s, 120, 240, 2295);
     ComboCobradores = make<DropDownList>(u"ComboCobradores"_s, FrameCobrador);
-    placeTw(ComboCobradores, 120, 480, 2655, 315);
+    placeTw(ComboCobradores, 120, 480, 2295, 315);
     setBackColor(ComboCobradores, QColor(colors::LightCyan));
     CheckCobradores->setEnabled(false);
     ComboCobradores->setEnabled(false);
 
-    Frame6 = marco(u"Frame6"_s, QString(), 6240, 4260, 2925, 3030);
-    LabelFecha = etiqueta(u"LabelFecha"_s, Frame6, u"Fecha de cobro:"_s, 120, 270, 1335);
+    Frame6 = marco(u"Frame6"_s, QString(), 6300, 4260, 2865, 3030);
+    LabelFecha = etiqueta(u"LabelFecha"_s, Frame6, u"Fecha de cobro:"_s, 120, 270, 1290);
     DTPicker1 = make<DatePicker>(u"DTPicker1"_s, Frame6);
-    placeTw(DTPicker1, 1440, 240, 1365, 315);
+    placeTw(DTPicker1, 1425, 240, 1335, 315);
     setBackColor(DTPicker1, QColor(colors::LightCyan));
     DTPicker1->setToolTip(u"Fecha de registracion del cobro de las cuotas seleccionadas"_s);
-    LabelRecibo = etiqueta(u"LabelRecibo"_s, Frame6, u"Nº de recibo:"_s, 120, 660, 1335);
-    TxtNumRecibo = caja(u"TxtNumRecibo"_s, Frame6, u"N"_s, 1440, 630, 1365, 9, false, colors::LightCyan);
+    LabelRecibo = etiqueta(u"LabelRecibo"_s, Frame6, u"Nº de recibo:"_s, 120, 660, 1290);
+    TxtNumRecibo = caja(u"TxtNumRecibo"_s, Frame6, u"N"_s, 1425, 630, 1335, 9, false, colors::LightCyan);
     TxtNumRecibo->setToolTip(u"Numero de recibo que se asociara al cobro"_s);
     LabelObservaciones = make<QLabel>(u"LabelObservaciones"_s, Frame6, u"Observaciones del cobro: (Aparece en el recibo)"_s);
-    placeTw(LabelObservaciones, 120, 1020, 2685, 435);
+    placeTw(LabelObservaciones, 120, 1020, 2625, 435);
     LabelObservaciones->setWordWrap(true);
     TxtObservaciones = make<MultiLineTextBox>(u"TxtObservaciones"_s, Frame6);
-    placeTw(TxtObservaciones, 120, 1470, 2685, 1440);
+    placeTw(TxtObservaciones, 120, 1470, 2625, 1440);
     TxtObservaciones->setMaxLength(150);
     setBackColor(TxtObservaciones, QColor(colors::White));
 

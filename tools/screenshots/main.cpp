@@ -2,6 +2,7 @@
 // Runs offscreen (or under Xvfb) over a fixture database with recording services:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots [output folder]
 #include "core/FrmAcercaDe.h"
+#include "tools/screenshots/FotosCobro.h"
 #include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
 #include "platform/widgets/BackColor.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
         asentar();
     };
     foto(ScreenRegistry::instance().open<FrmAcercaDe>(), QStringLiteral("FrmAcercaDe"));
+    FotosCobro(bd, servicios.s, carpetaSalida, guardar);
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));
