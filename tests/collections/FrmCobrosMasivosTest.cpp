@@ -1,6 +1,7 @@
 #include "collections/FrmCobrosMasivos.h"
 #include "collections/RegistroCobros.h"
 #include "core/AperturaPantallas.h"
+#include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
 #include "core/SelectorCliente.h"
 #include "platform/report/Document.h"
@@ -11,7 +12,9 @@
 #include "platform/widgets/TextBox.h"
 #include "tests/collections/PruebaCobro.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -211,4 +214,24 @@ TEST_F(PantallaCobro, GrabaElCobroYOfreceElRecibo)
     QTest::mouseClick(f->GGCmdCobrar, Qt::LeftButton);
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{u"Debe seleccionar cuotas para cobrar"_s});
     EXPECT_EQ(base.contar(u"ingresos"_s), 9);
+}
+
+TEST_F(PantallaCobro, ElMenuYLaImagenDeLaBarraAbrenLaPantalla)
+{
+    ScreenRegistry::instance().closeAll();
+    {
+        MDIPrincipal m;
+        EXPECT_TRUE(m.mmasiva->isEnabled());
+        EXPECT_TRUE(m.Image8->isEnabled());
+        m.mmasiva->trigger();
+        auto* abierta = ScreenRegistry::instance().find<FrmCobrosMasivos>();
+        ASSERT_TRUE(abierta);
+        EXPECT_EQ(abierta->TxtNumRecibo->text(), u"0000041"_s);
+        abierta->GGCmdCerrar_Click();
+        EXPECT_FALSE(ScreenRegistry::instance().find<FrmCobrosMasivos>());
+        QTest::mouseClick(m.Image8, Qt::LeftButton);
+        EXPECT_TRUE(ScreenRegistry::instance().find<FrmCobrosMasivos>());
+        ScreenRegistry::instance().closeAll();
+    }
+    EXPECT_TRUE(g.s.cajas.isEmpty());
 }
