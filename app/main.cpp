@@ -1,4 +1,5 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
+#include "collections/RegistroCobros.h"
 #include "core/Conexion.h"
 #include "core/ServiciosQt.h"
 #include "platform/widgets/SpanishQtTexts.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     ServiciosQt servicios;
     instalarServicios(&servicios);
     RegistrarReportes();
+    RegistrarCobrosMasivos();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

@@ -3,6 +3,7 @@
 // Runs over a fixture database; without QT_QPA_PLATFORM it renders offscreen on a 1366x768 screen:
 //   build/tools/screenshots [output folder]
 #include "core/FrmAcercaDe.h"
+#include "tools/screenshots/FotosCobro.h"
 #include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
 #include "platform/widgets/BackColor.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv)
         asentar();
     };
     foto(ScreenRegistry::instance().open<FrmAcercaDe>(), QStringLiteral("FrmAcercaDe"));
+    FotosCobro(bd, servicios.s, carpetaSalida, guardar);
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));
