@@ -2,6 +2,7 @@
 #include "core/Conexion.h"
 #include "core/ServiciosQt.h"
 #include "reports/RegistroLayouts.h"
+#include "settings/RegistroAjustes.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     ServiciosQt servicios;
     instalarServicios(&servicios);
     RegistrarReportes();
+    RegistrarPantallasAjustes();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

@@ -75,26 +75,26 @@ FrmBackup::FrmBackup()
     placeTw(Label2, 1200, 240, 6975, 720);
     Frame5 = make<QGroupBox>(u"Frame5"_s, FrameCopiar);
     Frame5->setTitle(u"Seleccionar la carpeta destino de la copia:"_s);
-    placeTw(Frame5, 120, 1200, 4335, 3495);
+    placeTw(Frame5, 120, 1200, 3975, 3495);
     Drive1 = make<DriveList>(u"Drive1"_s, Frame5);
-    placeTw(Drive1, 120, 300, 4095, 315);
+    placeTw(Drive1, 120, 300, 3735, 315);
     Dir1 = make<DirList>(u"Dir1"_s, Frame5);
-    placeTw(Dir1, 120, 720, 4095, 2655);
+    placeTw(Dir1, 120, 720, 3735, 2655);
     Frame1 = make<QGroupBox>(u"Frame1"_s, FrameCopiar);
     Frame1->setTitle(u"Opciones:"_s);
-    placeTw(Frame1, 4575, 1200, 3630, 2175);
+    placeTw(Frame1, 4215, 1200, 3990, 2175);
     CheckBorrarAnterior = make<QCheckBox>(u"CheckBorrarAnterior"_s, Frame1);
     CheckBorrarAnterior->setText(u"Borrar copias de seguridad anteriores"_s);
     CheckBorrarAnterior->setToolTip(u"Al hacer el backup borrara las copias hechas los dias anteriores"_s);
-    placeTw(CheckBorrarAnterior, 120, 300, 3390, 315);
+    placeTw(CheckBorrarAnterior, 120, 300, 3750, 315);
     Label5 = Nota(make<QLabel>(u"Label5"_s, Frame1,
                                u"Si marca esta casilla, al hacer el backup se borraran las copias anteriores que tenga en esa misma carpeta, dejando solo el backup mas reciente.."_s),
                   false);
-    placeTw(Label5, 120, 720, 3390, 1335);
+    placeTw(Label5, 120, 720, 3750, 1335);
     Label1 = Nota(make<QLabel>(u"Label1"_s, FrameCopiar,
                                u"(*)Se recomienda hacer periodicamente un backup a un PenDrive directamente desde esta pantalla."_s),
                   false);
-    placeTw(Label1, 4575, 3480, 3630, 1215);
+    placeTw(Label1, 4215, 3480, 3990, 1215);
     Frame2 = make<QGroupBox>(u"Frame2"_s, FrameCopiar);
     Frame2->setTitle(u"Carpeta donde se guardara la copia de seguridad:"_s);
     placeTw(Frame2, 120, 4800, 8085, 735);

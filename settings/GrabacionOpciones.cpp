@@ -102,3 +102,12 @@ bool GrabarOpcionesImpresion(const DatosImpresion& d)
     columnas.emplace_back(u":imprimircodebar"_s, d.imprimircodebar);
     return Actualizar(columnas);
 }
+
+QString TextoPredeterminado(ParrafoPredeterminado cual)
+{
+    const QString columna = cual == ParrafoPredeterminado::LibreDeuda     ? u"parrafolibredeudabis"_s
+                            : cual == ParrafoPredeterminado::CartaReclamo ? u"parrafocartareclamobis"_s
+                                                                          : u"parrafomutuobis"_s;
+    auto rs = BaseAbierta().OpenRecordset(u"SELECT "_s + columna + u" AS parrafo FROM configuracion ORDER BY rowid"_s);
+    return rs->AtEOF() ? QString() : rs->Fields(u"parrafo"_s).toText();
+}

@@ -35,3 +35,8 @@ QString TextoTasaMora(double tasa);
 bool GrabarDatosEmpresa(const DatosEmpresa& d);
 bool GrabarTasasMora(bool aplicarmora, double tasamora);
 bool GrabarOpcionesImpresion(const DatosImpresion& d);
+
+// The program's own text of a paragraph, kept in configuracion beside the lender's.
+enum class ParrafoPredeterminado { LibreDeuda, CartaReclamo, Mutuo };
+// Empty text when the table has no row.
+QString TextoPredeterminado(ParrafoPredeterminado cual);
