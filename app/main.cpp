@@ -4,6 +4,7 @@
 #include "core/ServiciosQt.h"
 #include "platform/widgets/SpanishQtTexts.h"
 #include "reports/RegistroLayouts.h"
+#include "settings/RegistroAjustes.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     instalarServicios(&servicios);
     RegistrarReportes();
     RegistrarCobrosMasivos();
+    RegistrarPantallasAjustes();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

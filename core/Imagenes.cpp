@@ -191,3 +191,31 @@ QIcon IconoFiduna()
     for (int lado : {16, 24, 32, 48, 64}) icono.addPixmap(EmblemaFiduna(QSize(lado, lado)));
     return icono;
 }
+
+QPixmap ModeloCupon(int cuotasPorHoja, QSize tam)
+{
+    QPixmap pm(tam);
+    pm.fill(Qt::white);
+    Lienzo l(pm);
+    QPainter& p = l.p;
+    p.setPen(QPen(QColor(90, 90, 90), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(2, 2, 96, 96));
+    const int filas = cuotasPorHoja > 1 ? cuotasPorHoja : 1;
+    const qreal alto = 92.0 / filas;
+    for (int i = 0; i < filas; ++i) {
+        const QRectF cupon(6, 4 + i * alto, 88, alto - 3);
+        p.setPen(QPen(QColor(0, 110, 120), 1));
+        p.drawRect(cupon);
+        // The stubs: one cut line per coupon, two on the single-coupon model.
+        p.setPen(QPen(QColor(120, 120, 120), 0.8, Qt::DashLine));
+        p.drawLine(QPointF(cupon.left() + 60, cupon.top()), QPointF(cupon.left() + 60, cupon.bottom()));
+        if (filas == 1) p.drawLine(QPointF(cupon.left(), cupon.top() + 60), QPointF(cupon.right(), cupon.top() + 60));
+        p.setPen(QPen(QColor(40, 40, 40), 1.5));
+        for (int r = 1; r <= 3; ++r) {
+            const qreal y = cupon.top() + r * (filas == 1 ? 12 : cupon.height() / 4);
+            p.drawLine(QPointF(cupon.left() + 4, y), QPointF(cupon.left() + 50, y));
+        }
+    }
+    return pm;
+}

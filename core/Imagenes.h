@@ -12,3 +12,6 @@ QIcon IconoFiduna();
 QPixmap DibujarImagenBarra(ImagenBarra cual, QSize tam);
 // The emblem shown on the main window's background and in the about box.
 QPixmap EmblemaFiduna(QSize tam);
+// A sheet of payment coupons as the options screen shows its models: four to a sheet, or one with
+// two stubs.
+QPixmap ModeloCupon(int cuotasPorHoja, QSize tam);

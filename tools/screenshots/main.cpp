@@ -4,6 +4,9 @@
 //   build/tools/screenshots [output folder]
 #include "core/FrmAcercaDe.h"
 #include "tools/screenshots/FotosCobro.h"
+#include "settings/FrmBackup.h"
+#include "settings/FrmOpciones.h"
+#include "platform/widgets/TabStrip.h"
 #include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
 #include "platform/widgets/BackColor.h"
@@ -170,6 +173,22 @@ int main(int argc, char** argv)
     };
     foto(ScreenRegistry::instance().open<FrmAcercaDe>(), QStringLiteral("FrmAcercaDe"));
     FotosCobro(bd, servicios.s, carpetaSalida, guardar);
+    // A tabbed screen: each tab once, then the window in place.
+    auto pestanias = [&](Screen* pantalla, widgets::TabStrip* tabs, const QString& nombre) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            asentar();
+            guardar(pantalla->grab().toImage(), nombre + QStringLiteral("-%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        }
+        tabs->setCurrentIndex(0);
+        foto(pantalla, nombre);
+    };
+    {
+        auto* o = ScreenRegistry::instance().open<FrmOpciones>();
+        pestanias(o, o->TabStripOpciones, QStringLiteral("FrmOpciones"));
+        auto* b = ScreenRegistry::instance().open<FrmBackup>();
+        pestanias(b, b->TabStripOpciones, QStringLiteral("FrmBackup"));
+    }
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));

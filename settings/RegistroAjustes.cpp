@@ -1,0 +1,11 @@
+#include "settings/RegistroAjustes.h"
+
+#include "core/AperturaPantallas.h"
+#include "settings/FrmBackup.h"
+#include "settings/FrmOpciones.h"
+
+void RegistrarPantallasAjustes()
+{
+    RegistrarPantalla<FrmOpciones>(QStringLiteral("FrmOpciones"));
+    RegistrarPantalla<FrmBackup>(QStringLiteral("FrmBackup"));
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The openers of the options and backup screens, registered by the program at start-up.
+void RegistrarPantallasAjustes();

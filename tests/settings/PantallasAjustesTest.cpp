@@ -1,0 +1,168 @@
+// The options and backup screens as the operator uses them.
+
+#include "core/Opciones.h"
+#include "core/ScreenRegistry.h"
+#include "settings/FrmBackup.h"
+#include "settings/FrmOpciones.h"
+#include "settings/Respaldo.h"
+#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/ServiciosGrabadora.h"
+#include "platform/widgets/DirList.h"
+#include "platform/widgets/FileList.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/UpDown.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Ajustes : ::testing::Test {
+    ConServiciosGrabadora g;
+    OpcionesDePrueba opciones;
+    BaseDatosDePrueba bd{BaseDatosDePrueba::ConDatos};
+
+    void TearDown() override { ScreenRegistry::instance().closeAll(); }
+
+    QVariant columna(const QString& c)
+    {
+        return bd.consultar(u"SELECT "_s + c + u" AS v FROM configuracion"_s)->Fields(u"v"_s).toText();
+    }
+    FrmOpciones* abrirOpciones() { return ScreenRegistry::instance().open<FrmOpciones>(); }
+};
+}
+
+TEST_F(Ajustes, LaEmpresaSeGrabaSinApostrofesYSeRecargaTodo)
+{
+    bd.ejecutar(u"UPDATE configuracion SET empresa = 'VIEJA', tasamora = 12.375, aplicarmora = 1"_s);
+    FrmOpciones* f = abrirOpciones();
+    EXPECT_EQ(f->TxtEmpresa->text(), u"VIEJA"_s);
+    EXPECT_EQ(f->TxtTasaMora->text(), u"12.375"_s);  // in full, not cut to the box's five characters
+    EXPECT_TRUE(f->TxtTasaMora->isEnabled());
+    f->TxtEmpresa->setText(u"O'HIGGINS CREDITOS"_s);
+    g.s.responder(true);
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(columna(u"empresa"_s).toString(), u"O HIGGINS CREDITOS"_s);
+    EXPECT_EQ(OpcionesSistema.empresa, u"O HIGGINS CREDITOS"_s);
+    EXPECT_EQ(g.s.textos(CajaGrabada::Exito), QStringList{u"Los datos de la empresa fueron actualizados"_s});
+    EXPECT_EQ(columna(u"mostrarlogotipo"_s).toString(), u"Verdadero"_s);
+}
+
+TEST_F(Ajustes, UnaEmpresaEnBlancoNoGrabaNada)
+{
+    FrmOpciones* f = abrirOpciones();
+    const QString antes = columna(u"empresa"_s).toString();
+    f->TxtEmpresa->setText(u"   "_s);
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{u"Debe ingresar el nombre de la empresa"_s});
+    EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+    EXPECT_EQ(columna(u"empresa"_s).toString(), antes);
+}
+
+// Saving the rates without touching them writes back exactly what was stored; edits on another tab go.
+TEST_F(Ajustes, GrabarLaTasaNoCambiaLoQueNoSeTocoYRecargaLasOtrasPestanias)
+{
+    bd.ejecutar(u"UPDATE configuracion SET tasamora = 12.375, aplicarmora = 1, empresa = 'GUARDADA'"_s);
+    FrmOpciones* f = abrirOpciones();
+    f->TxtEmpresa->setText(u"SIN GRABAR"_s);
+    f->TabStripOpciones->setCurrentIndex(1);
+    g.s.responder(true);
+    f->GGCmdAplicar_Click();
+    EXPECT_DOUBLE_EQ(OpcionesSistema.tasamora, 12.375);
+    EXPECT_EQ(columna(u"tasamora"_s).toString(), u"12.375"_s);
+    EXPECT_EQ(f->TxtEmpresa->text(), u"GUARDADA"_s);
+    EXPECT_EQ(f->TxtDiasGracia->text(), u"0"_s);
+    // The spinner then moves the whole rate, and the save stores the new one.
+    f->UpDown2->stepUp();
+    EXPECT_EQ(f->TxtTasaMora->text(), u"13"_s);
+    g.s.responder(true);
+    f->GGCmdAplicar_Click();
+    EXPECT_DOUBLE_EQ(OpcionesSistema.tasamora, 13);
+}
+
+TEST_F(Ajustes, ElContadorDeRecibosMovidoPorUnCobroNoVuelveAtras)
+{
+    bd.ejecutar(u"UPDATE configuracion SET ultimonumrecibo = 10, aplicarrecibo = 1"_s);
+    FrmOpciones* f = abrirOpciones();
+    f->TabStripOpciones->setCurrentIndex(9);
+    EXPECT_TRUE(f->TxtNumRecibo->isEnabled());
+    bd.ejecutar(u"UPDATE configuracion SET ultimonumrecibo = 14"_s);  // collections while the screen stays open
+    f->CheckImprimirCodebar->setChecked(true);
+    g.s.responder(true);
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(columna(u"ultimonumrecibo"_s).toString(), u"14"_s);
+    EXPECT_EQ(columna(u"imprimircodebar"_s).toString(), u"Verdadero"_s);
+    EXPECT_EQ(f->TxtNumRecibo->text(), u"14"_s);  // reloaded
+
+    for (const QString& malo : {u""_s, u"0"_s, u"-3"_s, u"12x"_s}) {
+        f->TxtNumRecibo->setText(malo);
+        f->GGCmdAplicar_Click();
+        EXPECT_EQ(columna(u"ultimonumrecibo"_s).toString(), u"14"_s) << malo.toStdString();
+    }
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta).size(), 4);
+    f->TxtNumRecibo->setText(u"200"_s);
+    g.s.responder(true);
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(columna(u"ultimonumrecibo"_s).toString(), u"200"_s);
+}
+
+TEST_F(Ajustes, SinModeloDeCuponNoSeGraba)
+{
+    FrmOpciones* f = abrirOpciones();
+    f->TabStripOpciones->setCurrentIndex(9);
+    f->CheckModeloFactura1->setChecked(false);
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{u"Debe seleccionar un modelo de cuota/cupon"_s});
+    EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+}
+
+TEST_F(Ajustes, LasPestaniasQueNoGrabanSoloQuitanApostrofes)
+{
+    FrmOpciones* f = abrirOpciones();
+    f->TxtEmpresa->setText(u"A'B"_s);
+    f->TabStripOpciones->setCurrentIndex(4);
+    EXPECT_TRUE(f->FrameCartaReclamo->isVisibleTo(f));
+    EXPECT_FALSE(f->FrameEmpresa->isVisibleTo(f));
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(f->TxtEmpresa->text(), u"A B"_s);
+    EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
+TEST_F(Ajustes, ConGastosAplicadosLaPestaniaSieteHabilitaSuImporte)
+{
+    bd.ejecutar(u"UPDATE configuracion SET aplicargastos = 1"_s);
+    FrmOpciones* f = abrirOpciones();
+    EXPECT_TRUE(f->Option1->isEnabled());
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_TRUE(f->Text2->isEnabled());
+    EXPECT_TRUE(f->UpDown3->isEnabled());
+}
+
+TEST_F(Ajustes, LaCopiaSeHaceEnLaCarpetaElegidaYRestaurarSeNiegaConOtraPantallaAbierta)
+{
+    QTemporaryDir carpeta;
+    FrmBackup* b = ScreenRegistry::instance().open<FrmBackup>();
+    b->Dir1->setPath(carpeta.path());
+    const QString esperado = QDir(carpeta.path()).filePath(ObtenerNombreBackup());
+    EXPECT_EQ(b->TxtArchivoDestino->text(), esperado);
+    b->GGCmdCopiar_Click();
+    EXPECT_TRUE(QFileInfo::exists(esperado));
+    EXPECT_EQ(g.s.textos(CajaGrabada::Exito).size(), 1);
+
+    b->Dir2->setPath(carpeta.path());
+    ASSERT_EQ(b->File1->count(), 1);
+    b->File1->setCurrentRow(0);
+    EXPECT_EQ(b->txtnombreArchivo->text(), esperado);
+    abrirOpciones();
+    b->GGCmdRestaurar_Click();
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
+              QStringList{u"Cierre las demás pantallas antes de restaurar una copia de seguridad."_s});
+    EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+}

@@ -1,0 +1,180 @@
+// Backups: today's name, a verified encrypted copy, the clean-up of earlier ones, and the restore.
+
+#include "core/Conexion.h"
+#include "settings/Respaldo.h"
+#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/ServiciosGrabadora.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Respaldo : ::testing::Test {
+    ConServiciosGrabadora g;
+    OpcionesDePrueba opciones;
+    BaseDatosDePrueba bd{BaseDatosDePrueba::ConDatos};
+    QTemporaryDir destino;
+    const QString clave = BaseDatosDePrueba::clave();
+
+    void agregarCliente(int id)
+    {
+        bd.insertar(u"clientes"_s, {{u"Idcliente"_s, id}, {u"apellido"_s, u"PEREZ"_s}});
+    }
+    int clientesEn(const QString& archivo)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(archivo).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        const QByteArray k = clave.toUtf8();
+        sqlite3_key(db, k.constData(), int(k.size()));
+        sqlite3_stmt* st = nullptr;
+        int n = -1;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM clientes", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close_v2(db);
+        return n;
+    }
+};
+}
+
+TEST_F(Respaldo, ElNombreDelDiaLlevaDiaMesYAnioConCeros)
+{
+    EXPECT_EQ(NombreBackupDelDia(QDate(2024, 3, 5)), PrefijoBackup() + u"05-03-2024.mdb"_s);
+    g.s.fijarHoy(QDate(2024, 3, 5));
+    EXPECT_EQ(ObtenerNombreBackup(), PrefijoBackup() + u"05-03-2024.mdb"_s);
+    EXPECT_TRUE(QDir::match(PatronBackup(), ObtenerNombreBackup()));
+    EXPECT_EQ(RutaEnCarpeta(u"/media/Pen Drive/"_s, u"x.mdb"_s), u"/media/Pen Drive/x.mdb"_s);
+    EXPECT_EQ(RutaEnCarpeta(u"/"_s, u"x.mdb"_s), u"/x.mdb"_s);
+}
+
+TEST_F(Respaldo, LaCopiaAbreConLaClaveYNoSinElla)
+{
+    agregarCliente(1);
+    const QString archivo = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(archivo, false, clave));
+    EXPECT_EQ(clientesEn(archivo), 1);
+    EXPECT_NO_THROW(dao::VerifyCopy(archivo, clave, TablasFiduna()));
+    EXPECT_THROW(dao::VerifyCopy(archivo, u"otra"_s, TablasFiduna()), dao::Exception);
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.read(16).startsWith("SQLite format 3"));
+    EXPECT_EQ(g.s.textos(CajaGrabada::Exito).size(), 1);
+    EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no partial file left
+}
+
+TEST_F(Respaldo, UnaCarpetaSinPermisoFallaConMensajeYNoDejaArchivo)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    QDir(destino.path()).mkdir(u"ro"_s);
+    const QString ro = destino.filePath(u"ro"_s);
+    QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(CopiarBaseDatos(RutaEnCarpeta(ro, ObtenerNombreBackup()), false, clave));
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta).size(), 1);
+    EXPECT_TRUE(QDir(ro).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(Respaldo, UnaCopiaEnUnaCarpetaInexistenteFallaSinDejarNada)
+{
+    EXPECT_FALSE(CopiarBaseDatos(destino.filePath(u"no/existe/x.mdb"_s), false, clave));
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta).size(), 1);
+    EXPECT_TRUE(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Respaldo, BorrarLasAnterioresSoloTocaLosNombresDelPatron)
+{
+    const QDir d(destino.path());
+    for (const QString& n : {PrefijoBackup() + u"01-01-2020.mdb"_s, PrefijoBackup().toLower() + u"02-01-2020.MDB"_s,
+                             u"otra-01-01-2020.mdb"_s, PrefijoBackup() + u"01-01-2020.txt"_s, u"fiduna.mdb"_s}) {
+        QFile f(d.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString archivo = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(archivo, true, clave));
+    QStringList quedan = d.entryList(QDir::Files);
+    quedan.sort();
+    QStringList esperadas{QFileInfo(archivo).fileName(), u"otra-01-01-2020.mdb"_s,
+                          PrefijoBackup() + u"01-01-2020.txt"_s, u"fiduna.mdb"_s};
+    esperadas.sort();
+    EXPECT_EQ(quedan, esperadas);
+}
+
+TEST_F(Respaldo, RestaurarDevuelveLosDatosDeLaCopiaYGuardaLosActuales)
+{
+    agregarCliente(1);
+    const QString copia = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(copia, false, clave));
+    agregarCliente(2);  // after the copy: gone after the restore, kept in the safety copy
+    g.s.responder(true);
+    ASSERT_TRUE(RestaurarBaseDatos(copia, false, clave));
+    EXPECT_EQ(bd.contar(u"clientes"_s), 1);
+    // The connection is the same, still locked and usable.
+    agregarCliente(3);
+    EXPECT_EQ(bd.contar(u"clientes"_s), 2);
+    QDir carpeta(QFileInfo(RutaBaseDatos).absolutePath());
+    const QStringList previas = carpeta.entryList({u"antes-de-restaurar-*.mdb"_s}, QDir::Files);
+    ASSERT_EQ(previas.size(), 1);
+    EXPECT_EQ(clientesEn(carpeta.filePath(previas.first())), 2);
+}
+
+TEST_F(Respaldo, RestaurarSeNiegaConOtrasPantallasOSinConfirmacion)
+{
+    const QString copia = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(copia, false, clave));
+    agregarCliente(1);
+    EXPECT_FALSE(RestaurarBaseDatos(copia, true, clave));
+    EXPECT_FALSE(RestaurarBaseDatos(copia, false, clave));  // No to the question
+    EXPECT_EQ(bd.contar(u"clientes"_s), 1);
+}
+
+TEST_F(Respaldo, UnArchivoQueNoEsUnaCopiaSeRechazaSinTocarLaBase)
+{
+    agregarCliente(1);
+    const QString vacio = destino.filePath(u"vacio.mdb"_s);
+    QFile(vacio).open(QIODevice::WriteOnly);
+    const QString basura = destino.filePath(u"basura.mdb"_s);
+    {
+        QFile f(basura);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(8192, 'x'));
+    }
+    const QString otraClave = destino.filePath(u"otra.mdb"_s);
+    {
+        const QString copia = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+        ASSERT_TRUE(CopiarBaseDatos(copia, false, clave));
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(otraClave).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_key(db, "otra", 4);
+        sqlite3_exec(db, "CREATE TABLE clientes (x)", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+    const QString sinTablas = destino.filePath(u"sintablas.mdb"_s);
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(sinTablas).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const QByteArray k = clave.toUtf8();
+        sqlite3_key(db, k.constData(), int(k.size()));
+        sqlite3_exec(db, "CREATE TABLE clientes (x)", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+    for (const QString& archivo : {vacio, basura, otraClave, sinTablas}) {
+        SCOPED_TRACE(archivo.toStdString());
+        const QByteArray bytes = [&] { QFile f(archivo); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        g.s.responder(true);
+        EXPECT_FALSE(RestaurarBaseDatos(archivo, false, clave));
+        EXPECT_EQ(bd.contar(u"clientes"_s), 1);
+        QFile f(archivo);
+        f.open(QIODevice::ReadOnly);
+        EXPECT_EQ(f.readAll(), bytes);
+    }
+    EXPECT_TRUE(QDir(QFileInfo(RutaBaseDatos).absolutePath()).entryList({u"antes-de-restaurar-*"_s}).isEmpty());
+}
