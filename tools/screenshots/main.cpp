@@ -4,6 +4,8 @@
 #include "core/FrmAcercaDe.h"
 #include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
+#include "core/SelectorCliente.h"
+#include "credits/FrmRegistrarCreditos.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -56,6 +58,29 @@ QImage conMenu(MDIPrincipal& m, QMenu* menu)
     p.drawImage(m.menuBar()->mapTo(&m, titulo.bottomLeft()), desplegado);
     return img;
 }
+}
+
+// The new-credit screen with a 12-installment credit entered, before and after its save.
+template <class Foto>
+void fotosRegistrarCreditos(ServiciosGrabadora& s, BaseDatosDePrueba& bd, Foto& foto)
+{
+    bd.insertar(QStringLiteral("clientes"), {{"idcliente", 7}, {"apellido", "PEREZ"}, {"nombre", "JUAN CARLOS"},
+                                             {"numdocumento", "20123456"}, {"domicilio", "SAN MARTIN 123"},
+                                             {"creditomaximo", Importe::desdePesos(50000)}});
+    auto* f = ScreenRegistry::instance().open<FrmRegistrarCreditos>();
+    foto(f, QStringLiteral("FrmRegistrarCreditos-vacia"));
+    f = ScreenRegistry::instance().open<FrmRegistrarCreditos>();
+    EntregarCliente(QStringLiteral("REGISTRARCREDITOS1"), 7, QStringLiteral("PEREZ JUAN CARLOS"));
+    f->TxtTasaFinanciacion->setText(QStringLiteral("60"));
+    f->TxtImporteAFinanciar->setText(QStringLiteral("12000"));
+    f->TxtCantidadCuotas->setText(QStringLiteral("12"));
+    f->DTPicker2->setValue(s.hoy().addMonths(1));
+    f->TxtObservaciones->setText(QStringLiteral("PRIMER CREDITO"));
+    asentar();
+    guardar(f->grab().toImage(), QStringLiteral("FrmRegistrarCreditos-antes-solo"));
+    s.responder(true);
+    f->GGCmdGenerar_Click();
+    foto(f, QStringLiteral("FrmRegistrarCreditos-grabado"));
 }
 
 // Every form control once, for a look at how each draws.
@@ -131,6 +156,7 @@ int main(int argc, char** argv)
     ConServiciosGrabadora servicios;
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
 
+    RegistrarFrmRegistrarCreditos();
     MDIPrincipal m;
     m.setWindowState(Qt::WindowNoState);
     m.resize(1366, 768);
@@ -149,6 +175,7 @@ int main(int argc, char** argv)
         asentar();
     };
     foto(ScreenRegistry::instance().open<FrmAcercaDe>(), QStringLiteral("FrmAcercaDe"));
+    fotosRegistrarCreditos(servicios.s, bd, foto);
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));
