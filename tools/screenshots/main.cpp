@@ -6,6 +6,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/SelectorCliente.h"
 #include "credits/FrmRegistrarCreditos.h"
+#include "platform/report/Painter.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/UpDown.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "reports/RegistroLayouts.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <QApplication>
@@ -80,6 +82,15 @@ void fotosRegistrarCreditos(ServiciosGrabadora& s, BaseDatosDePrueba& bd, Foto& 
     guardar(f->grab().toImage(), QStringLiteral("FrmRegistrarCreditos-antes-solo"));
     s.responder(true);
     f->GGCmdGenerar_Click();
+    // The two documents of the saved credit, as PDF for a look at the printed page.
+    const std::size_t antes = s.documentos.size();
+    f->GGCmdImprimirPagare_Click();
+    f->GGCmdImprimirResumen_Click();
+    const char* nombres[] = {"ARPagare", "ARCreditosDatos"};
+    for (std::size_t i = antes; i < s.documentos.size() && i - antes < 2; ++i) {
+        const QString ruta = QDir(carpetaSalida).filePath(QString::fromLatin1(nombres[i - antes]) + QStringLiteral(".pdf"));
+        std::printf("%s %s\n", report::writePdf(*s.documentos[i], ruta) ? "ok   " : "ERROR", qPrintable(ruta));
+    }
     foto(f, QStringLiteral("FrmRegistrarCreditos-grabado"));
 }
 
@@ -156,6 +167,7 @@ int main(int argc, char** argv)
     ConServiciosGrabadora servicios;
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
 
+    RegistrarReportes();
     RegistrarFrmRegistrarCreditos();
     MDIPrincipal m;
     m.setWindowState(Qt::WindowNoState);
