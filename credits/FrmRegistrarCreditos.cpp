@@ -28,6 +28,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QPalette>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -65,6 +66,11 @@ FrmRegistrarCreditos::FrmRegistrarCreditos()
     setWindowIcon(IconoFiduna());
     setSizeTw(9765, 8025);
     setBackColor(this, colors::LightYellow);
+    // The design's 8-point face: its captions and columns were measured for it.
+    QFont letra = font();
+    letra.setFamily(QStringLiteral("Liberation Sans"));
+    letra.setPixelSize(twips(165));
+    setFont(letra);
     crearControles();
     conectar();
 }
@@ -79,6 +85,11 @@ void FrmRegistrarCreditos::crearControles()
         placeTw(g, 60, y, 9525, alto);
         setBackColor(g, ColorMarco);
         g->setAutoFillBackground(true);
+        // A saved credit stays readable in its locked frames, as the old runtime showed them.
+        QPalette p = g->palette();
+        for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, rol, QColor(64, 64, 64));
+        g->setPalette(p);
         if (!titulo.isEmpty()) Negrita(g);
         return g;
     };
@@ -199,7 +210,7 @@ void FrmRegistrarCreditos::crearControles()
     TxtTotalGastos = total(u"TxtTotalGastos"_s, 3510, 2700);
     Label10 = etiqueta(u"Label10"_s, FrameCuotas, u"Seguros $:"_s, 4620, 2730, 810);
     TxtTotalSeguros = total(u"TxtTotalSeguros"_s, 5430, 2700);
-    Label11 = etiqueta(u"Label11"_s, FrameCuotas, u"Impuestos $:"_s, 6540, 2730, 900);
+    Label11 = etiqueta(u"Label11"_s, FrameCuotas, u"Impuestos $:"_s, 6450, 2730, 990);
     TxtTotalImpuestos = total(u"TxtTotalImpuestos"_s, 7440, 2700);
     Label6 = etiqueta(u"Label6"_s, FrameCuotas, u"Credito total $:"_s, 6300, 3105, 1140);
     TxtImporteTotal = total(u"TxtImporteTotal"_s, 7440, 3075);
@@ -207,10 +218,10 @@ void FrmRegistrarCreditos::crearControles()
 
     FrameMoneda = marco(u"FrameMoneda"_s, QString(), 6540, 780);
     Label24 = etiqueta(u"Label24"_s, FrameMoneda, u"En letras:"_s, 120, 105, 1080);
-    TxtSonPesos = caja(u"TxtSonPesos"_s, FrameMoneda, 1230, 75, 8175, 100, QString(), colors::LightCyan);
+    TxtSonPesos = caja(u"TxtSonPesos"_s, FrameMoneda, 1320, 75, 8085, 100, QString(), colors::LightCyan);
     TxtSonPesos->setLocked(true);
-    Label20 = etiqueta(u"Label20"_s, FrameMoneda, u"Observaciones:"_s, 120, 435, 1080);
-    TxtObservaciones = caja(u"TxtObservaciones"_s, FrameMoneda, 1230, 405, 8175, 100, QString(), colors::White);
+    Label20 = etiqueta(u"Label20"_s, FrameMoneda, u"Observaciones:"_s, 120, 435, 1170);
+    TxtObservaciones = caja(u"TxtObservaciones"_s, FrameMoneda, 1320, 405, 8085, 100, QString(), colors::White);
 
     auto boton = [&](const QString& nombre, const QString& texto, const QString& ayuda, int x) {
         GradientButton* b = make<GradientButton>(nombre, this, texto, GradientButton::Preset::Teal);
