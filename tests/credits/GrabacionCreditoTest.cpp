@@ -215,3 +215,22 @@ TEST(GrabacionCreditoConFallo, LosRechazosPreviosALaTransaccionNoEscribenNada)
         EXPECT_TRUE(e.g.s.errores().isEmpty());
     }
 }
+
+// The manual formula runs at rate 0: the credit and the new default both keep 0.
+TEST_F(GrabacionCredito, LaFormulaManualGuardaTasaCero)
+{
+    bd.ejecutar(u"UPDATE configuracion SET tasafinanciacion = 33"_s);
+    DatosCredito d = Credito(u"500"_s, u"3"_s, u"48"_s, u"FORMULA MANUAL"_s, u"DIARIO"_s, QDate(2027, 4, 15), u"200"_s);
+    ASSERT_EQ(d.tasa, u"0"_s);
+    g.s.responder(true);
+    FocoCredito foco;
+    ASSERT_TRUE(ChequearYGrabar(d, foco));
+    auto c = bd.consultar(u"SELECT tasa, formulafinanciacion, importecuota FROM creditos WHERE idcredito = 1"_s);
+    EXPECT_EQ(c->Fields(u"tasa"_s).toDouble(), 0.0);
+    EXPECT_EQ(c->Fields(u"formulafinanciacion"_s).toDouble(), 7.0);
+    EXPECT_EQ(c->Fields(u"importecuota"_s).toCurrency(), Pesos("200"));
+    auto o = bd.consultar(u"SELECT tasafinanciacion, formula, diasvencimientofinanciacion FROM configuracion"_s);
+    EXPECT_EQ(o->Fields(u"tasafinanciacion"_s).toDouble(), 0.0);
+    EXPECT_EQ(o->Fields(u"formula"_s).toLong(), 7);
+    EXPECT_EQ(o->Fields(u"diasvencimientofinanciacion"_s).toLong(), 1);
+}
