@@ -509,18 +509,20 @@ void FrmRegistrarCreditos::EstadoGrabado()
 
 void FrmRegistrarCreditos::GGCmdImprimirResumen_Click()
 {
+    // Off while its preview runs, with its fill kept; back as it was when the preview closes.
+    const bool encendido = GGCmdImprimirResumen->isEnabled();
     AtraparProcedimiento(u"Error imprimiendo datos de un credito"_s, [&] {
         const DatosCredito d = LeerDatos();
         if (!DatosImpresionResumenOk(d)) return;
         GGCmdImprimirResumen->setEnabled(false);
         ImprimirDatosCredito(LeerEntero(d.numCredito));
-        GGCmdImprimirResumen->setEnabled(true);
     });
-    GGCmdImprimirResumen->setEnabled(true);
+    GGCmdImprimirResumen->setEnabled(encendido);
 }
 
 void FrmRegistrarCreditos::GGCmdImprimirPagare_Click()
 {
+    const bool encendido = GGCmdImprimirPagare->isEnabled();
     AtraparProcedimiento(u"Error imprimiendo el pagare"_s, [&] {
         const DatosCredito d = LeerDatos();
         if (!ValidarCredito(d) || d.filas.empty()) return;
@@ -528,7 +530,7 @@ void FrmRegistrarCreditos::GGCmdImprimirPagare_Click()
         ImprimirPagare(IdCliente, LeerEntero(d.numCredito), LeerImporte(d.importeTotal), LeerEntero(d.cantidadCuotas),
                        LeerImporte(d.filas.front().texto(ColImporte1Vto)), d.primerVencimiento);
     });
-    GGCmdImprimirPagare->setEnabled(true);
+    GGCmdImprimirPagare->setEnabled(encendido);
 }
 
 void FrmRegistrarCreditos::GGCmdNuevo_Click()
