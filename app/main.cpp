@@ -3,6 +3,7 @@
 #include "core/Conexion.h"
 #include "core/ServiciosQt.h"
 #include "platform/widgets/SpanishQtTexts.h"
+#include "credits/FrmRegistrarCreditos.h"
 #include "reports/RegistroLayouts.h"
 #include "settings/RegistroAjustes.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     RegistrarReportes();
     RegistrarCobrosMasivos();
     RegistrarPantallasAjustes();
+    RegistrarFrmRegistrarCreditos();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

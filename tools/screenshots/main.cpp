@@ -9,6 +9,9 @@
 #include "platform/widgets/TabStrip.h"
 #include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
+#include "core/SelectorCliente.h"
+#include "credits/FrmRegistrarCreditos.h"
+#include "platform/report/Painter.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -66,6 +69,38 @@ QImage conMenu(MDIPrincipal& m, QMenu* menu)
     p.drawImage(m.menuBar()->mapTo(&m, titulo.bottomLeft()), desplegado);
     return img;
 }
+}
+
+// The new-credit screen with a 12-installment credit entered, before and after its save.
+template <class Foto>
+void fotosRegistrarCreditos(ServiciosGrabadora& s, BaseDatosDePrueba& bd, Foto& foto)
+{
+    bd.insertar(QStringLiteral("clientes"), {{"idcliente", 7}, {"apellido", "PEREZ"}, {"nombre", "JUAN CARLOS"},
+                                             {"numdocumento", "20123456"}, {"domicilio", "SAN MARTIN 123"},
+                                             {"creditomaximo", Importe::desdePesos(50000)}});
+    auto* f = ScreenRegistry::instance().open<FrmRegistrarCreditos>();
+    foto(f, QStringLiteral("FrmRegistrarCreditos-vacia"));
+    f = ScreenRegistry::instance().open<FrmRegistrarCreditos>();
+    EntregarCliente(QStringLiteral("REGISTRARCREDITOS1"), 7, QStringLiteral("PEREZ JUAN CARLOS"));
+    f->TxtTasaFinanciacion->setText(QStringLiteral("60"));
+    f->TxtImporteAFinanciar->setText(QStringLiteral("12000"));
+    f->TxtCantidadCuotas->setText(QStringLiteral("12"));
+    f->DTPicker2->setValue(s.hoy().addMonths(1));
+    f->TxtObservaciones->setText(QStringLiteral("PRIMER CREDITO"));
+    asentar();
+    guardar(f->grab().toImage(), QStringLiteral("FrmRegistrarCreditos-antes-solo"));
+    s.responder(true);
+    f->GGCmdGenerar_Click();
+    // The two documents of the saved credit, as PDF for a look at the printed page.
+    const std::size_t antes = s.documentos.size();
+    f->GGCmdImprimirPagare_Click();
+    f->GGCmdImprimirResumen_Click();
+    const char* nombres[] = {"ARPagare", "ARCreditosDatos"};
+    for (std::size_t i = antes; i < s.documentos.size() && i - antes < 2; ++i) {
+        const QString ruta = QDir(carpetaSalida).filePath(QString::fromLatin1(nombres[i - antes]) + QStringLiteral(".pdf"));
+        std::printf("%s %s\n", report::writePdf(*s.documentos[i], ruta) ? "ok   " : "ERROR", qPrintable(ruta));
+    }
+    foto(f, QStringLiteral("FrmRegistrarCreditos-grabado"));
 }
 
 // Every form control once, for a look at how each draws.
@@ -154,6 +189,8 @@ int main(int argc, char** argv)
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
     CargarDatosDeMuestra(bd);
 
+    RegistrarReportes();
+    RegistrarFrmRegistrarCreditos();
     MDIPrincipal m;
     m.setWindowState(Qt::WindowNoState);
     m.resize(1366, 768);
@@ -189,6 +226,7 @@ int main(int argc, char** argv)
         auto* b = ScreenRegistry::instance().open<FrmBackup>();
         pestanias(b, b->TabStripOpciones, QStringLiteral("FrmBackup"));
     }
+    fotosRegistrarCreditos(servicios.s, bd, foto);
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));
