@@ -145,7 +145,8 @@ public:
     ~Database();
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const Params& params = {},
                                              const ColumnTypes& types = {});
-    // Runs exactly one statement; answers the rows it changed. Any constraint failure throws.
+    // Runs exactly one statement; answers the rows it changed. Any constraint failure throws, and so does
+    // a write outside a transaction to a file moved or deleted since it was opened.
     int Execute(const QString& sql, const Params& params = {});
     // Seconds a statement may run before it is interrupted (0: no limit).
     void SetQueryTimeout(int seconds) { timeout_ = seconds; }
