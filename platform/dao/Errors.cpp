@@ -111,6 +111,11 @@ Error engineError(sqlite3* db, int rc, const QString& path)
             if (tabla.startsWith(QStringLiteral("main."))) tabla = tabla.mid(5);
             return {numero, QStringLiteral("No existe la tabla %1 en la base de datos %2").arg(tabla, archivo)};
         }
+        // The engine's bare text with no detail: what the encryption answers for a page it cannot decrypt.
+        if (db && mensaje == QString::fromUtf8(sqlite3_errstr(SQLITE_ERROR)))
+            return {numero, QStringLiteral("El archivo de base de datos %1 está dañado o fue alterado: una parte no "
+                                           "se puede leer. Deje de usarlo y recurra a la última copia de respaldo")
+                                .arg(archivo)};
         // SUM over integers (amounts in ten-thousandths) fails rather than wrap.
         if (mensaje == QStringLiteral("integer overflow"))
             return {numero, QStringLiteral("Desbordamiento: la suma es mayor que el máximo que la base de datos "

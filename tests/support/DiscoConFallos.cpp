@@ -13,6 +13,7 @@ struct Estado {
     int n = 0;
     int cuenta = 0;
     bool disparo = false;
+    int codigo = 0;
 };
 Estado estado;
 
@@ -28,26 +29,30 @@ struct Archivo {
 
 sqlite3_file* R(sqlite3_file* f) { return reinterpret_cast<Archivo*>(f)->real; }
 
-// True when this operation is the one that must fail.
-bool falla(DiscoConFallos::Operacion op)
+// The error this operation answers, or 0 when it goes through.
+int falla(DiscoConFallos::Operacion op, int propio)
 {
-    if (!estado.armado || estado.operacion != op) return false;
-    if (++estado.cuenta != estado.n) return false;
+    if (!estado.armado || estado.operacion != op) return 0;
+    if (++estado.cuenta != estado.n) return 0;
     estado.disparo = true;
-    return true;
+    return estado.codigo ? estado.codigo : propio;
 }
 
 int xClose(sqlite3_file* f) { return R(f)->pMethods->xClose(R(f)); }
-int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 o) { return R(f)->pMethods->xRead(R(f), p, n, o); }
+int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 o)
+{
+    if (const int rc = falla(DiscoConFallos::Lectura, SQLITE_IOERR_READ)) return rc;
+    return R(f)->pMethods->xRead(R(f), p, n, o);
+}
 int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 o)
 {
-    if (falla(DiscoConFallos::Escritura)) return SQLITE_IOERR_WRITE;
+    if (const int rc = falla(DiscoConFallos::Escritura, SQLITE_IOERR_WRITE)) return rc;
     return R(f)->pMethods->xWrite(R(f), p, n, o);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 s) { return R(f)->pMethods->xTruncate(R(f), s); }
 int xSync(sqlite3_file* f, int flags)
 {
-    if (falla(DiscoConFallos::Sincronizacion)) return SQLITE_IOERR_FSYNC;
+    if (const int rc = falla(DiscoConFallos::Sincronizacion, SQLITE_IOERR_FSYNC)) return rc;
     return R(f)->pMethods->xSync(R(f), flags);
 }
 int xFileSize(sqlite3_file* f, sqlite3_int64* s) { return R(f)->pMethods->xFileSize(R(f), s); }
@@ -150,7 +155,7 @@ DiscoConFallos::~DiscoConFallos()
     sqlite3_vfs_register(real, 1);
 }
 
-void DiscoConFallos::armar(Operacion operacion, int n) { estado = {true, operacion, n, 0, false}; }
+void DiscoConFallos::armar(Operacion operacion, int n, int codigo) { estado = {true, operacion, n, 0, false, codigo}; }
 void DiscoConFallos::desarmar() { estado.armado = false; }
 bool DiscoConFallos::disparo() const { return estado.disparo; }
 int DiscoConFallos::cuenta() const { return estado.cuenta; }

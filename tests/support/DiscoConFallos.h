@@ -1,8 +1,8 @@
 #pragma once
 // A disk that fails on request, for the data layer's tests. While an object of this class lives, the
 // engine's default file layer is a wrapper around the real one that passes every call through, except
-// the n-th write or the n-th sync counted from armar(), which answers an I/O error without doing
-// anything. Databases opened while it is the default go through it (open them after constructing it).
+// the n-th read, write or sync counted from armar(), which answers an error (an I/O error of its kind
+// unless told another) without doing anything. Databases opened while it is the default go through it (open them after constructing it).
 //
 //   DiscoConFallos disco;
 //   BaseDatosDePrueba bd;
@@ -12,15 +12,16 @@
 
 class DiscoConFallos {
 public:
-    enum Operacion { Escritura, Sincronizacion };
+    enum Operacion { Escritura, Sincronizacion, Lectura };
 
     DiscoConFallos();
     ~DiscoConFallos();
     DiscoConFallos(const DiscoConFallos&) = delete;
     DiscoConFallos& operator=(const DiscoConFallos&) = delete;
 
-    // Counts the operations of that kind from now on; the n-th fails (n from 1), later ones succeed.
-    void armar(Operacion operacion, int n);
+    // Counts the operations of that kind from now on; the n-th fails (n from 1) with `codigo` (0: the
+    // engine's I/O error of that kind, such as SQLITE_IOERR_WRITE), later ones succeed.
+    void armar(Operacion operacion, int n, int codigo = 0);
     void desarmar();
     // The armed fault happened.
     bool disparo() const;
