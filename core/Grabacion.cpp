@@ -76,11 +76,11 @@ bool Grabar(const QString& origen, const std::function<void()>& cuerpo, const st
         switch (SeGraboIgual(persistio)) {
         case Resultado::Grabado:
             MsgE(u"Los datos se grabaron, pero el disco informó un error al confirmarlos: "_s +
-                 DescripcionDelFallo(fallo) + u". No los grabe de nuevo; revise el disco y haga una copia de respaldo."_s);
+                 DescripcionDelFallo(fallo) + u". No los grabe de nuevo; haga una copia de respaldo cuanto antes."_s);
             return true;
         case Resultado::Desconocido:
-            MsgE(u"No se pudo comprobar si los datos se grabaron: el disco informó un error al confirmarlos ("_s +
-                 DescripcionDelFallo(fallo) + u"). Revise si están grabados antes de grabarlos de nuevo."_s);
+            MsgE(u"No se pudo comprobar si los datos se grabaron. El disco informó un error al confirmarlos: "_s +
+                 DescripcionDelFallo(fallo) + u". Revise si están grabados antes de grabarlos de nuevo."_s);
             return false;
         case Resultado::NoGrabado:
             break;

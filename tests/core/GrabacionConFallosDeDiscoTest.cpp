@@ -94,7 +94,9 @@ TEST(GrabacionConFallosDeDisco, LaBaseTieneExactamenteLoQueLaGrabacionInforma)
                 if (grabada) {
                     ++grabadasConError;
                     EXPECT_EQ(caja.tipo, CajaGrabada::Alerta);
-                    EXPECT_TRUE(caja.texto.startsWith(u"Los datos se grabaron"_s)) << caja.texto.toStdString();
+                    EXPECT_TRUE(caja.texto.startsWith(u"Los datos se grabaron, pero el disco informó un error al "
+                                                      "confirmarlos: No se pudo escribir en el disco"_s))
+                        << caja.texto.toStdString();
                 } else {
                     ++noGrabadas;
                     EXPECT_EQ(caja.tipo, CajaGrabada::Error);
