@@ -27,7 +27,11 @@ struct Base {
                      " fechacobro DATETEXT, PRIMARY KEY (idcredito, numcuota));"
                      "CREATE TABLE ingresos (idingreso INTEGER PRIMARY KEY, idcredito INTEGER, numcuota INTEGER,"
                      " fechacobro DATETEXT, importecobrado CURRENCY, numrecibo INTEGER, itemcomun YESNO);"
-                     "CREATE INDEX ix_ingresos_cuota ON ingresos (idcredito, numcuota);",
+                     "CREATE INDEX ix_ingresos_cuota ON ingresos (idcredito, numcuota);"
+                     // The rest of the program's tables, empty: the data layer opens no other kind of file.
+                     "CREATE TABLE configuracion (empresa TEXT); CREATE TABLE clientes (Idcliente INTEGER);"
+                     "CREATE TABLE creditos (idcredito INTEGER); CREATE TABLE localidades (IDlocalidad INTEGER);"
+                     "CREATE TABLE templistadeudores (idcliente INTEGER);",
                      nullptr, nullptr, nullptr);
         sqlite3_close(crear);
         ws = dao::DBEngine::CreateWorkspace(QStringLiteral("MiWorkspace"), QStringLiteral("Admin"), {});

@@ -16,16 +16,20 @@ dao::Workspace& EspacioAbierto()
     return *EspacioTrabajo;
 }
 
-// After a failed COMMIT: what the check says, asked with no transaction open.
-bool SeGraboIgual(const std::function<bool()>& persistio)
+enum class Resultado { Grabado, NoGrabado, Desconocido };
+
+// After a failed COMMIT: what the check says, asked with no transaction open. A check that faults
+// cannot tell either way.
+Resultado SeGraboIgual(const std::function<bool()>& persistio)
 {
-    if (!persistio) return false;
+    if (!persistio) return Resultado::NoGrabado;
     try {
         GuardiaFallos guardia;
         const bool esta = persistio();
-        return esta && !guardia.hubo();
+        if (guardia.hubo()) return Resultado::Desconocido;
+        return esta ? Resultado::Grabado : Resultado::NoGrabado;
     } catch (...) {
-        return false;
+        return Resultado::Desconocido;
     }
 }
 
@@ -67,10 +71,19 @@ bool Grabar(const QString& origen, const std::function<void()>& cuerpo, const st
     } catch (...) {
         const std::exception_ptr fallo = std::current_exception();
         ws->Rollback();
-        if (SeGraboIgual(persistio)) {
+        // Told apart, so the operator neither saves twice (a collection recorded twice) nor believes
+        // lost what was kept.
+        switch (SeGraboIgual(persistio)) {
+        case Resultado::Grabado:
             MsgE(u"Los datos se grabaron, pero el disco informó un error al confirmarlos: "_s +
-                 DescripcionDelFallo(fallo) + u". Revise el disco y haga una copia de respaldo."_s);
+                 DescripcionDelFallo(fallo) + u". No los grabe de nuevo; haga una copia de respaldo cuanto antes."_s);
             return true;
+        case Resultado::Desconocido:
+            MsgE(u"No se pudo comprobar si los datos se grabaron. El disco informó un error al confirmarlos: "_s +
+                 DescripcionDelFallo(fallo) + u". Revise si están grabados antes de grabarlos de nuevo."_s);
+            return false;
+        case Resultado::NoGrabado:
+            break;
         }
         try {
             std::rethrow_exception(fallo);

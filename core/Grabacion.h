@@ -7,7 +7,8 @@
 //
 // A COMMIT the disk answered with an error may still have reached the file (the error came after the
 // engine's commit point). The optional check reads back a row the save wrote and decides what the
-// operator is told: saved, with the disk's error, or not saved.
+// operator is told: saved, with the disk's error, or not saved (or, when the check itself faults, that
+// it could not be told). Every save that writes a row it can find again should pass one.
 
 #include <QString>
 #include <functional>

@@ -28,7 +28,9 @@ bool yaInformado()
     return false;
 }
 
-// The lines for the fault being handled: the engine's errors of that operation, or the fault's own text.
+// The lines for the fault being handled: the engine's errors of that operation. A fault that is not the
+// engine's (a number 0 is the layer's own, such as a connection not open) adds none: its internal text
+// means nothing to the operator, and the origin line already says where it happened.
 QString lineasDelFallo()
 {
     const std::exception_ptr actual = std::current_exception();
@@ -41,9 +43,8 @@ QString lineasDelFallo()
     try {
         std::rethrow_exception(actual);
     } catch (const dao::Exception& e) {
-        for (const dao::Error& err : e.errors()) linea(err.Number, err.Description);
-    } catch (const std::exception& e) {
-        linea(0, QString::fromUtf8(e.what()));
+        for (const dao::Error& err : e.errors())
+            if (err.Number != 0) linea(err.Number, err.Description);
     } catch (...) {
     }
     return lineas;

@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// Error report: "ORIGEN: <origen>." and one "ERROR:  n = description." line per error of the failing
-// operation. Marks any open transaction failed so the save rolls back instead of committing.
+// Error report: "ORIGEN: <origen>." and one "ERROR:  n = description." line per engine error of the failing
+// operation (none for a fault that is not the engine's). Marks any open transaction failed so the save
+// rolls back instead of committing.
 void MostrarError(const QString& origen);
 bool MsgP(const QString& texto);
 void MsgI(const QString& texto);

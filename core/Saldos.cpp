@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 // The sums read a credit's (or a client's) installments and collection lines in one query each and
 // apply to every installment the same step as the single-installment routines.
@@ -89,6 +90,13 @@ std::unique_ptr<dao::Recordset> CuotasEnMora(std::int32_t idcredito, const QDate
 }
 
 std::int32_t NumCuota(const dao::Recordset& fila) { return fila.Fields(P("numcuota")).toLong(); }
+
+// A date that is no date would be bound as Null (no installment overdue) or compare before every due
+// date: a fault, never a balance.
+void ComprobarFecha(const QDate& fecha)
+{
+    if (!fecha.isValid()) throw std::invalid_argument("Fecha no válida");
+}
 }
 
 Importe MoraAdeudada(Importe calculada, Importe cobrada)
@@ -99,6 +107,7 @@ Importe MoraAdeudada(Importe calculada, Importe cobrada)
 Importe ObtenerSaldoCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerSaldoCuota"), Importe(), [&] {
+        ComprobarFecha(fecha);
         const auto p = PasoDeUnaCuota(idcredito, numcuota, fecha, false);
         return p ? p->saldo() : Importe();
     });
@@ -107,6 +116,7 @@ Importe ObtenerSaldoCuota(std::int32_t idcredito, std::int32_t numcuota, const Q
 Importe ObtenerMoraCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerMoraCuota"), Importe(), [&] {
+        ComprobarFecha(fecha);
         const auto p = PasoDeUnaCuota(idcredito, numcuota, fecha, true);
         return p ? p->moraAdeudada : Importe();
     });
@@ -115,6 +125,7 @@ Importe ObtenerMoraCuota(std::int32_t idcredito, std::int32_t numcuota, const QD
 Importe ObtenerSaldoCredito(std::int32_t idcredito, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerSaldoCredito"), Importe(), [&] {
+        ComprobarFecha(fecha);
         // The credit's own state is not tested: a finished or blocked credit still owes its open installments.
         auto rs = BaseAbierta().OpenRecordset(
             P("SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
@@ -152,6 +163,7 @@ Importe ObtenerSaldoCliente(std::int32_t idcliente)
 Importe ObtenerMoraCredito(std::int32_t idcredito, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerMoraCredito"), Importe(), [&] {
+        ComprobarFecha(fecha);
         auto rs = CuotasEnMora(idcredito, fecha);
         if (rs->AtEOF()) return Importe();
         const LineasDeCobro lineas = LineasDeCobro::DeCredito(idcredito);
@@ -165,6 +177,7 @@ Importe ObtenerMoraCredito(std::int32_t idcredito, const QDate& fecha)
 Importe ObtenerSaldoMoraCredito(std::int32_t idcredito, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerSaldoMoraCredito"), Importe(), [&] {
+        ComprobarFecha(fecha);
         auto rs = CuotasEnMora(idcredito, fecha);
         if (rs->AtEOF()) return Importe();
         const LineasDeCobro lineas = LineasDeCobro::DeCredito(idcredito);
@@ -180,6 +193,7 @@ Importe ObtenerSaldoMoraCredito(std::int32_t idcredito, const QDate& fecha)
 Importe ObtenerDiasMoraCredito(std::int32_t idcredito, const QDate& fecha)
 {
     return Atrapar(P("Error en funcion ObtenerDiasMoraCredito"), Importe(), [&] {
+        ComprobarFecha(fecha);
         auto rs = CuotasEnMora(idcredito, fecha);
         std::int64_t dias = 0;
         for (; !rs->AtEOF(); rs->MoveNext()) dias += rs->Fields(P("fechavencimiento2")).toDate().daysTo(fecha);

@@ -3,7 +3,7 @@
 // the days in arrears and the total collected on a credit.
 // Each routine traps its own faults, reports them once and answers 0; a sum whose inner step
 // faulted answers 0 as a whole, never a smaller partial figure. A caller that shows the figure
-// wraps the call in a GuardiaFallos to tell a fault from a real 0.
+// wraps the call in a GuardiaFallos to tell a fault from a real 0. An invalid date is such a fault.
 
 #include "platform/types/Importe.h"
 

@@ -145,7 +145,8 @@ public:
     ~Database();
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const Params& params = {},
                                              const ColumnTypes& types = {});
-    // Runs exactly one statement; answers the rows it changed. Any constraint failure throws.
+    // Runs exactly one statement; answers the rows it changed. Any constraint failure throws, and so does
+    // a write outside a transaction to a file moved or deleted since it was opened.
     int Execute(const QString& sql, const Params& params = {});
     // Seconds a statement may run before it is interrupted (0: no limit).
     void SetQueryTimeout(int seconds) { timeout_ = seconds; }
@@ -180,9 +181,13 @@ public:
     QString UserName() const { return user_; }
     // Opens an existing file (never creates one), keyed with `password` (empty: a plain file).
     // `exclusive` locks the file for the whole run at once; the first read happens here, so a missing
-    // file, a wrong password or a file in use by another program fails inside this call.
+    // file, a wrong password or a file in use by another program fails inside this call. So does, before
+    // anything is written, a file that is not a Fiduna database (empty, or without the program's seven
+    // tables) and, unless `readOnly`, a file or folder that cannot be written (every save would fail).
     Database* OpenDatabase(const QString& path, bool exclusive, bool readOnly, const QString& password);
-    void BeginTrans();   // BEGIN IMMEDIATE; a nested call throws
+    // BEGIN IMMEDIATE; a nested call throws, and so does a file renamed, moved or deleted since it was
+    // opened (its saves would go to a file nobody sees again).
+    void BeginTrans();
     // COMMIT. When the transaction was marked failed it rolls back and throws TransactionFailed.
     // When COMMIT itself fails the transaction stays open for the caller's Rollback.
     // When the engine ended the transaction by itself (an interrupted or failed write), nothing of it

@@ -287,6 +287,11 @@ int Database::Execute(const QString& sql, const Params& params)
 {
     Statement s;
     prepare(s, sql, params);
+    // A write of its own, outside a save, is refused as a save is when the file has moved.
+    if (!begun_ && !sqlite3_stmt_readonly(s.st)) {
+        const Error e = detail::checkNotMoved(db_, path_);
+        if (e.Number != 0) detail::raise(e.Number, e.Description);
+    }
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }

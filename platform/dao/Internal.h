@@ -17,4 +17,15 @@ Error engineError(sqlite3* db, int rc, const QString& path);
 // The engine ended the open transaction by itself: nothing of it was kept.
 [[noreturn]] void raiseLostTransaction();
 
+// Checks of the opening, before anything is written. Each answers the refusal, or an error of
+// number 0 when the file may be used.
+// Right after the engine opened the file: an empty file, a folder (or file) that cannot be written.
+Error checkBeforeFirstRead(sqlite3* db, const QString& path, bool readOnly);
+// After the first read: the program's seven tables are there.
+Error checkTables(sqlite3* db, const QString& path);
+// Before a save: the file is still the one opened (not renamed, moved or deleted since).
+Error checkNotMoved(sqlite3* db, const QString& path);
+// The description of a refusal for a file moved or deleted while open.
+QString movedDescription(const QString& path);
+
 }  // namespace dao::detail

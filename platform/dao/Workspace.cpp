@@ -14,15 +14,24 @@ QList<Workspace*>& abiertos()
     return lista;
 }
 
-// Runs a fixed statement of the opening sequence; failures close the half-open connection.
-void paso(sqlite3*& db, const char* sql, const QString& path)
+// A refusal of the opening closes the half-open connection.
+[[noreturn]] void rechazar(sqlite3*& db, const Error& e)
 {
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) return;
-    const Error e = detail::engineError(db, rc, path);
     sqlite3_close_v2(db);
     db = nullptr;
     detail::raise(e.Number, e.Description);
+}
+
+void siHayRechazo(sqlite3*& db, const Error& e)
+{
+    if (e.Number != 0) rechazar(db, e);
+}
+
+// Runs a fixed statement of the opening sequence.
+void paso(sqlite3*& db, const char* sql, const QString& path)
+{
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) rechazar(db, detail::engineError(db, rc, path));
 }
 }
 
@@ -34,33 +43,24 @@ Database* Workspace::OpenDatabase(const QString& path, bool exclusive, bool read
     // Never SQLITE_OPEN_CREATE: a missing file is an error, not a new empty database.
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const Error e = detail::engineError(db, rc, path);
-        sqlite3_close_v2(db);
-        detail::raise(e.Number, e.Description);
-    }
+    if (rc != SQLITE_OK) rechazar(db, detail::engineError(db, rc, path));
     sqlite3_extended_result_codes(db, 1);
+    // Nothing is written before these checks and the table check below: a refused file keeps its bytes.
+    siHayRechazo(db, detail::checkBeforeFirstRead(db, path, readOnly));
     if (!password.isEmpty()) {
         QByteArray key = password.toUtf8();
         rc = sqlite3_key(db, key.constData(), int(key.size()));
         key.fill('\0');
-        if (rc != SQLITE_OK) {
-            const Error e = detail::engineError(db, rc, path);
-            sqlite3_close_v2(db);
-            detail::raise(e.Number, e.Description);
-        }
+        if (rc != SQLITE_OK) rechazar(db, detail::engineError(db, rc, path));
     }
     if (exclusive) paso(db, "PRAGMA locking_mode = EXCLUSIVE", path);
     // The key is only checked at the first read, and another program's lock shows there too.
     paso(db, "SELECT count(*) FROM sqlite_master", path);
+    siHayRechazo(db, detail::checkTables(db, path));
     // Take the write lock now and keep it for the whole run.
     if (exclusive && !readOnly) paso(db, "BEGIN EXCLUSIVE; COMMIT", path);
     rc = registerJetText(db);
-    if (rc != SQLITE_OK) {
-        const Error e = detail::engineError(db, rc, path);
-        sqlite3_close_v2(db);
-        detail::raise(e.Number, e.Description);
-    }
+    if (rc != SQLITE_OK) rechazar(db, detail::engineError(db, rc, path));
     auto d = std::unique_ptr<Database>(new Database);
     d->attach(db, path);
     d->ws_ = this;
@@ -74,9 +74,12 @@ void Workspace::BeginTrans()
     std::vector<Database*> iniciadas;
     for (auto& d : dbs_) {
         if (!d->IsOpen()) continue;
-        const int rc = sqlite3_exec(d->handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            const Error e = detail::engineError(d->handle(), rc, d->Name());
+        Error e = detail::checkNotMoved(d->handle(), d->Name());
+        if (e.Number == 0) {
+            const int rc = sqlite3_exec(d->handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) e = detail::engineError(d->handle(), rc, d->Name());
+        }
+        if (e.Number != 0) {
             for (Database* o : iniciadas) sqlite3_exec(o->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
             detail::raise(e.Number, e.Description);
         }

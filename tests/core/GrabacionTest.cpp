@@ -6,6 +6,8 @@
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,4 +73,19 @@ TEST(Grabacion, SinConexionEsUnFalloInformado)
     EXPECT_FALSE(Grabar(u"Error grabando la prueba"_s, [&] { corrio = true; }));
     EXPECT_FALSE(corrio);
     EXPECT_EQ(g.s.errores().size(), 1);
+}
+
+// The file renamed under the running program: the save is refused with one box naming the file.
+TEST(Grabacion, ConElArchivoMovidoNoSeGrabaNadaYLaCajaLoDice)
+{
+    ConServiciosGrabadora g;
+    BaseDatosDePrueba bd;
+    const QString movida = bd.carpeta() + u"/database/copia.mdb"_s;
+    ASSERT_TRUE(QFile::rename(bd.rutaBase(), movida));
+    EXPECT_FALSE(Grabar(u"Error grabando la prueba"_s, [&] { InsertarCliente(1); }));
+    ASSERT_EQ(g.s.errores().size(), 1);
+    EXPECT_TRUE(g.s.errores().first().startsWith(u"ORIGEN: Error grabando la prueba.\rERROR:  1032 = El archivo de base de datos "_s +
+                                                 QDir::toNativeSeparators(bd.rutaBase()) + u" fue movido"_s))
+        << g.s.errores().first().toStdString();
+    EXPECT_EQ(bd.contar(u"clientes"_s), 0);
 }

@@ -2,7 +2,10 @@
 #include "platform/dao/Dao.h"
 #include "tests/support/ServiciosGrabadora.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
 
 TEST(MostrarError, SinFalloDelMotorSoloLaLineaDeOrigen)
 {
@@ -20,15 +23,34 @@ TEST(MostrarError, MuestraSoloLosErroresDeLaOperacionQueFallo)
     } catch (...) {
         MostrarError(QStringLiteral("Error en procedimiento X"));
     }
-    try {
-        throw std::runtime_error("Desbordamiento");
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en procedimiento Y"));
-    }
-    ASSERT_EQ(g.s.errores().size(), 2);
+    ASSERT_EQ(g.s.errores().size(), 1);
     EXPECT_EQ(g.s.errores()[0], QStringLiteral("ORIGEN: Error en procedimiento X.\rERROR:  2067 = Clave duplicada.\r"
                                                "ERROR:  1 = otro.\r"));
-    EXPECT_EQ(g.s.errores()[1], QStringLiteral("ORIGEN: Error en procedimiento Y.\rERROR:  0 = Desbordamiento.\r"));
+}
+
+// A fault that is not the engine's shows the origin line alone, even right after an engine error.
+TEST(MostrarError, UnFalloQueNoEsDelMotorSoloMuestraElOrigen)
+{
+    ConServiciosGrabadora g;
+    try {
+        throw dao::Exception(QStringLiteral("Clave duplicada"), 2067);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en procedimiento Anterior"));
+    }
+    const std::vector<std::function<void()>> fallos{
+        [] { throw std::runtime_error("Desbordamiento"); },
+        [] { throw dao::Exception(QStringLiteral("No hay una base de datos abierta")); },  // the layer's own, number 0
+        [] { throw 42; },
+    };
+    for (const auto& fallo : fallos) {
+        try {
+            fallo();
+        } catch (...) {
+            MostrarError(QStringLiteral("Error en procedimiento Y"));
+        }
+    }
+    ASSERT_EQ(g.s.errores().size(), 4);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(g.s.errores()[i], QStringLiteral("ORIGEN: Error en procedimiento Y.\r")) << i;
 }
 
 TEST(GuardiaFallos, DistingueUnResultadoNeutroDeUnFallo)

@@ -257,3 +257,30 @@ TEST_F(Saldos, SinConexionCadaSaldoInformaSuOrigen)
         EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: ") + S(c.origen) + S(".\r"))) << c.origen;
     }
 }
+
+// A date that is no date would compare as before every due date: the routine must say so instead of
+// answering a plausible figure.
+TEST_F(Saldos, UnaFechaNoValidaSeInformaEnCadaRutinaQueTomaFecha)
+{
+    const QDate sinFecha;
+    struct Caso {
+        const char* origen;
+        std::function<Importe()> llamada;
+    };
+    const Caso casos[] = {
+        {"Error en funcion ObtenerSaldoCuota", [&] { return ObtenerSaldoCuota(10, 4, sinFecha); }},
+        {"Error en funcion ObtenerMoraCuota", [&] { return ObtenerMoraCuota(10, 4, sinFecha); }},
+        {"Error en funcion ObtenerSaldoCredito", [&] { return ObtenerSaldoCredito(10, sinFecha); }},
+        {"Error en funcion ObtenerMoraCredito", [&] { return ObtenerMoraCredito(10, sinFecha); }},
+        {"Error en funcion ObtenerSaldoMoraCredito", [&] { return ObtenerSaldoMoraCredito(10, sinFecha); }},
+        {"Error en funcion ObtenerDiasMoraCredito", [&] { return ObtenerDiasMoraCredito(10, sinFecha); }},
+    };
+    for (const Caso& c : casos) {
+        g.s.cajas.clear();
+        GuardiaFallos guardia;
+        EXPECT_EQ(c.llamada(), Importe()) << c.origen;
+        EXPECT_TRUE(guardia.hubo()) << c.origen;
+        ASSERT_EQ(g.s.errores().size(), 1) << c.origen;
+        EXPECT_EQ(g.s.errores()[0], S("ORIGEN: ") + S(c.origen) + S(".\r")) << c.origen;
+    }
+}

@@ -146,8 +146,7 @@ TEST(Colores, TextAndComboBoxesWhateverTheTag)
     ColorBlanco(&p);
     EXPECT_EQ(p.TxtNombre->palette().color(QPalette::Base), QColor(255, 255, 255));
     ColorCyan(static_cast<const Screen*>(nullptr));
-    EXPECT_EQ(g.s.errores(), QStringList({"ORIGEN: Error en procedimiento ColorCyan.\rERROR:  0 = Variable de "
-                                          "objeto no establecida.\r"}));
+    EXPECT_EQ(g.s.errores(), QStringList({"ORIGEN: Error en procedimiento ColorCyan.\r"}));
 }
 
 TEST(Listas, SelectedAndTickedRows)

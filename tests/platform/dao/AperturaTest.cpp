@@ -6,6 +6,8 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -94,3 +96,148 @@ TEST(Apertura, ArchivoEnUsoPorOtroProceso)
     // Once it is gone the file opens again.
     EXPECT_EQ(abrir(bd.rutaBase(), BaseDatosDePrueba::clave()).numero, 0);
 }
+
+// What the opening, or the first save after it, refuses; the file keeps its bytes and nothing is made
+// in its place.
+namespace {
+enum class Estropeo { Vacio, SinLasTablas, CarpetaSoloLectura, ArchivoSoloLectura, RenombradoAbierto, BorradoAbierto };
+
+struct CasoRechazo {
+    Estropeo estropeo;
+    const char* nombre;
+    long numero;
+    const char* texto;  // part of the description
+    bool nombraLaCarpeta;
+};
+
+const CasoRechazo casosRechazo[] = {
+    {Estropeo::Vacio, "ArchivoDeCeroBytes", SQLITE_NOTADB, "no es una base de datos de Fiduna: está vacío", false},
+    {Estropeo::SinLasTablas, "ArchivoSinLasTablas", SQLITE_NOTADB,
+     "no es una base de datos de Fiduna: le faltan las tablas configuracion, creditos, cuotas, ingresos, "
+     "localidades, templistadeudores", false},
+    {Estropeo::CarpetaSoloLectura, "CarpetaDeSoloLectura", SQLITE_READONLY | (6 << 8), "No se puede escribir en la carpeta", true},
+    {Estropeo::ArchivoSoloLectura, "ArchivoDeSoloLectura", SQLITE_READONLY, "es de solo lectura", false},
+    {Estropeo::RenombradoAbierto, "RenombradoDespuesDeAbrir", SQLITE_READONLY_DBMOVED,
+     "fue movido, renombrado o borrado mientras Fiduna estaba abierto", false},
+    {Estropeo::BorradoAbierto, "BorradoDespuesDeAbrir", SQLITE_READONLY_DBMOVED,
+     "fue movido, renombrado o borrado mientras Fiduna estaba abierto", false},
+};
+
+QByteArray bytesDe(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// False where the permission does not hold (as root a read-only folder or file can still be written).
+bool soloLecturaSeRespeta(const QString& carpeta)
+{
+    QFile prueba(carpeta + QStringLiteral("/prueba-de-escritura"));
+    if (!prueba.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+    prueba.close();
+    prueba.remove();
+    return false;
+}
+
+void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
+
+class Rechazo : public ::testing::TestWithParam<CasoRechazo> {};
+}  // namespace
+
+TEST_P(Rechazo, SeRechazaConSuTextoYElArchivoQuedaIntacto)
+{
+    const CasoRechazo& c = GetParam();
+    BaseDatosDePrueba bd(BaseDatosDePrueba::SoloTablas, BaseDatosDePrueba::Cerrada);
+    const QString carpeta = QFileInfo(bd.rutaBase()).absolutePath();
+    QString dondeQueda = bd.rutaBase();  // where the file's bytes are once the case has run
+    struct Permisos {
+        QString carpeta, archivo;
+        ~Permisos()
+        {
+            QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
+        }
+    } restaurar{carpeta, bd.rutaBase()};
+
+    switch (c.estropeo) {
+    case Estropeo::Vacio:
+        ASSERT_TRUE(QFile(bd.rutaBase()).resize(0));
+        break;
+    case Estropeo::SinLasTablas: {
+        ASSERT_TRUE(QFile::remove(bd.rutaBase()));
+        sqlite3* otra = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(bd.rutaBase().toUtf8().constData(), &otra, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                  nullptr), SQLITE_OK);
+        const QByteArray clave = BaseDatosDePrueba::clave().toUtf8();
+        sqlite3_key(otra, clave.constData(), int(clave.size()));
+        ASSERT_EQ(sqlite3_exec(otra, "CREATE TABLE clientes (x); CREATE TABLE agenda (nombre TEXT);"
+                                     "INSERT INTO agenda VALUES ('de otro programa')", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(otra);
+        break;
+    }
+    case Estropeo::CarpetaSoloLectura:
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        if (!soloLecturaSeRespeta(carpeta))
+            GTEST_SKIP() << "running as root: a read-only folder is still writable, so this case cannot arise";
+        break;
+    case Estropeo::ArchivoSoloLectura:
+        QFile::setPermissions(bd.rutaBase(), QFile::ReadOwner | QFile::ReadGroup);
+        if (QFile(bd.rutaBase()).open(QIODevice::ReadWrite))
+            GTEST_SKIP() << "running as root: a read-only file is still writable, so this case cannot arise";
+        break;
+    case Estropeo::RenombradoAbierto:
+    case Estropeo::BorradoAbierto:
+        break;
+    }
+    const QByteArray antes = bytesDe(bd.rutaBase());
+
+    dao::Workspace* ws = dao::DBEngine::CreateWorkspace(QStringLiteral("MiWorkspace"), QStringLiteral("Admin"), {});
+    long numero = 0;
+    QString descripcion;
+    try {
+        dao::Database* db = ws->OpenDatabase(bd.rutaBase(), true, false, BaseDatosDePrueba::clave());
+        if (c.estropeo == Estropeo::RenombradoAbierto) {
+            dondeQueda = carpeta + QStringLiteral("/fiduna-movida.mdb");
+            ASSERT_TRUE(QFile::rename(bd.rutaBase(), dondeQueda));
+        } else if (c.estropeo == Estropeo::BorradoAbierto) {
+            ASSERT_TRUE(QFile::remove(bd.rutaBase()));
+            dondeQueda.clear();
+        } else {
+            ADD_FAILURE() << "se abrió";
+        }
+        // Unrefused, the write would be reported and then lost with the program's exit; a single
+        // statement outside a save too.
+        try {
+            db->Execute(QStringLiteral("INSERT INTO clientes (Idcliente) VALUES (2)"));
+            ADD_FAILURE() << "grabó una sentencia suelta";
+        } catch (const dao::Exception& e) {
+            EXPECT_EQ(e.number(), c.numero);
+        }
+        ws->BeginTrans();
+        db->Execute(QStringLiteral("INSERT INTO clientes (Idcliente) VALUES (1)"));
+        ws->CommitTrans();
+        ADD_FAILURE() << "grabó";
+    } catch (const dao::Exception& e) {
+        numero = e.number();
+        descripcion = e.description();
+    }
+    EXPECT_FALSE(ws->InTransaction());
+    dao::DBEngine::releaseWorkspace(ws);
+
+    EXPECT_EQ(numero, c.numero) << descripcion.toStdString();
+    EXPECT_TRUE(descripcion.contains(QString::fromUtf8(c.texto))) << descripcion.toStdString();
+    const QString nombrado = QDir::toNativeSeparators(c.nombraLaCarpeta ? carpeta : bd.rutaBase());
+    EXPECT_TRUE(descripcion.contains(nombrado)) << descripcion.toStdString();
+    EXPECT_FALSE(descripcion.contains(BaseDatosDePrueba::clave()));
+    if (!dondeQueda.isEmpty()) {
+        EXPECT_EQ(bytesDe(dondeQueda), antes);
+    }
+    if (dondeQueda != bd.rutaBase()) {
+        EXPECT_FALSE(QFileInfo::exists(bd.rutaBase())) << "se creó un archivo en su lugar";
+    }
+    EXPECT_FALSE(QFileInfo::exists(bd.rutaBase() + QStringLiteral("-journal")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Apertura, Rechazo, ::testing::ValuesIn(casosRechazo),
+                         [](const ::testing::TestParamInfo<CasoRechazo>& i) { return std::string(i.param.nombre); });
