@@ -1,6 +1,9 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
+#include "clients/RegistroPantallasClientes.h"
+#include "collections/RegistroPantallasCobros.h"
 #include "core/Conexion.h"
 #include "core/ServiciosQt.h"
+#include "credits/RegistroPantallasCreditos.h"
 #include "reports/RegistroLayouts.h"
 
 #include <QApplication>
@@ -22,6 +25,9 @@ int main(int argc, char** argv)
     ServiciosQt servicios;
     instalarServicios(&servicios);
     RegistrarReportes();
+    RegistrarPantallasClientes();
+    RegistrarPantallasCreditos();
+    RegistrarPantallasCobros();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

@@ -1,9 +1,19 @@
 // Renders the main window, its menus and every screen built so far to PNG files, for a look by eye.
 // Runs offscreen (or under Xvfb) over a fixture database with recording services:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots [output folder]
+#include "clients/FrmCobradoresAbm.h"
+#include "clients/FrmFeriadosAbm.h"
+#include "clients/FrmLocalidadesAbm.h"
+#include "clients/FrmTiposUsuariosAbm.h"
+#include "clients/RegistroPantallasClientes.h"
+#include "collections/FrmAdministrarCobradores.h"
+#include "collections/FrmEstadisticas.h"
+#include "collections/RegistroPantallasCobros.h"
 #include "core/FrmAcercaDe.h"
 #include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
+#include "credits/FrmReFinanciarCreditos.h"
+#include "credits/RegistroPantallasCreditos.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -131,6 +141,9 @@ int main(int argc, char** argv)
     ConServiciosGrabadora servicios;
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
 
+    RegistrarPantallasClientes();
+    RegistrarPantallasCreditos();
+    RegistrarPantallasCobros();
     MDIPrincipal m;
     m.setWindowState(Qt::WindowNoState);
     m.resize(1366, 768);
@@ -149,6 +162,13 @@ int main(int argc, char** argv)
         asentar();
     };
     foto(ScreenRegistry::instance().open<FrmAcercaDe>(), QStringLiteral("FrmAcercaDe"));
+    foto(ScreenRegistry::instance().open<FrmLocalidadesAbm>(), QStringLiteral("FrmLocalidadesAbm"));
+    foto(ScreenRegistry::instance().open<FrmCobradoresAbm>(), QStringLiteral("FrmCobradoresAbm"));
+    foto(ScreenRegistry::instance().open<FrmFeriadosAbm>(), QStringLiteral("FrmFeriadosAbm"));
+    foto(ScreenRegistry::instance().open<FrmTiposUsuariosAbm>(), QStringLiteral("FrmTiposUsuariosAbm"));
+    foto(ScreenRegistry::instance().open<FrmReFinanciarCreditos>(), QStringLiteral("FrmReFinanciarCreditos"));
+    foto(ScreenRegistry::instance().open<FrmAdministrarCobradores>(), QStringLiteral("FrmAdministrarCobradores"));
+    foto(ScreenRegistry::instance().open<FrmEstadisticas>(), QStringLiteral("FrmEstadisticas"));
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));
