@@ -65,11 +65,11 @@ FrmAdministrarCobradores::FrmAdministrarCobradores()
     setBackColor(ComboCobradores, colors::LightCyan);
     CheckLiquidadas = casilla(Frame2, "CheckLiquidadas", "Ver comisiones ya pagadas", 120, 690, 3015,
                               "Muestra las cuotas que ya fueron liquidadas al cobrador");
-    Label3 = etiqueta(Frame2, "Label3", "Desde:", 5280, 285, 600);
+    Label3 = etiqueta(Frame2, "Label3", "Desde:", 5220, 285, 630);
     DTPicker1 = make<DatePicker>(QStringLiteral("DTPicker1"), Frame2);
     placeTw(DTPicker1, 5880, 285, 1440, 315);
     DTPicker1->setToolTip(QStringLiteral("Fecha inicial de la consulta"));
-    Label4 = etiqueta(Frame2, "Label4", "Hasta:", 5280, 660, 600);
+    Label4 = etiqueta(Frame2, "Label4", "Hasta:", 5220, 660, 630);
     DTPicker2 = make<DatePicker>(QStringLiteral("DTPicker2"), Frame2);
     placeTw(DTPicker2, 5880, 660, 1440, 315);
     DTPicker2->setToolTip(QStringLiteral("Fecha final de la consulta"));
@@ -93,10 +93,10 @@ FrmAdministrarCobradores::FrmAdministrarCobradores()
                           {QStringLiteral("Fecha Liquidacion"), 2646}});
     LvCuotas->setToolTip(QStringLiteral("Lista de cuotas cobradas al cliente que se deben liquidar a los cobradores"));
     setBackColor(LvCuotas, colors::LightCyan);
-    GGCommand1 = boton(Frame5, "GGCommand1", "Marcar todos", 120, 3630, 1590, teal);
-    GGCommand4 = boton(Frame5, "GGCommand4", "Desmarcar todos", 1770, 3630, 1590, teal);
-    GGCommand5 = boton(Frame5, "GGCommand5", "Marcar pendientes", 3420, 3630, 1590, teal);
-    GGCommand6 = boton(Frame5, "GGCommand6", "Marcar pagadas", 5070, 3630, 1590, teal);
+    GGCommand1 = boton(Frame5, "GGCommand1", "Marcar todos", 120, 3630, 1650, teal);
+    GGCommand4 = boton(Frame5, "GGCommand4", "Desmarcar todos", 1830, 3630, 1650, teal);
+    GGCommand5 = boton(Frame5, "GGCommand5", "Marcar pendientes", 3540, 3630, 1650, teal);
+    GGCommand6 = boton(Frame5, "GGCommand6", "Marcar pagadas", 5250, 3630, 1650, teal);
     auto contador = [this](const char* nombre, int left, int top, int ancho, const char* ayuda) {
         TextBox* t = make<TextBox>(QString::fromLatin1(nombre), Frame5);
         placeTw(t, left, top, ancho, 315);
@@ -107,16 +107,16 @@ FrmAdministrarCobradores::FrmAdministrarCobradores()
         setBackColor(t, colors::LightCyan);
         return t;
     };
-    Label5 = etiqueta(Frame5, "Label5", "Nº de cuotas:", 6780, 3660, 1305);
-    TxtContador2 = contador("TxtContador2", 8130, 3660, 1275, "Nº de cuotas cobradas");
+    Label5 = etiqueta(Frame5, "Label5", "Nº de cuotas:", 6960, 3660, 1215);
+    TxtContador2 = contador("TxtContador2", 8190, 3660, 1215, "Nº de cuotas cobradas");
     Label2 = etiqueta(Frame5, "Label2", "Cuotas seleccionadas:", 120, 4140, 1935);
     TxtCuotasALiquidar = contador("TxtCuotasALiquidar", 2100, 4140, 1170, "Nº de cuotas seleccionadas");
     Label1 = etiqueta(Frame5, "Label1", "Importe seleccionado:", 3480, 4140, 1935);
     TxtImporteALiquidar = contador("TxtImporteALiquidar", 5460, 4140, 1455, "Importe total seleccionado");
 
-    GGCommand3 = boton(this, "GGCommand3", "Listado de comisiones", 1590, 6015, 1965, teal);
-    GGCmdGrabar = boton(this, "GGCmdGrabar", "Pagar comisiones", 3675, 6015, 1965, teal);
-    GGCommand2 = boton(this, "GGCommand2", "Borrar comisiones", 5760, 6015, 1965, teal);
+    GGCommand3 = boton(this, "GGCommand3", "Listado de comisiones", 1410, 6015, 2025, teal);
+    GGCmdGrabar = boton(this, "GGCmdGrabar", "Pagar comisiones", 3555, 6015, 2025, teal);
+    GGCommand2 = boton(this, "GGCommand2", "Borrar comisiones", 5700, 6015, 2025, teal);
     GGCmdCerrar = boton(this, "GGCmdCerrar", "Cerrar pantalla", 7845, 6015, 1800, GradientButton::Preset::Green);
     GGCmdCerrar->setToolTip(QStringLiteral("Cierra la pantalla"));
     for (GradientButton* b : {GGCommand3, GGCmdGrabar, GGCommand2}) b->switchOn(false);
