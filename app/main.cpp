@@ -4,6 +4,9 @@
 #include "core/ServiciosQt.h"
 #include "platform/widgets/SpanishQtTexts.h"
 #include "credits/FrmRegistrarCreditos.h"
+#include "clients/RegistroPantallasClientes.h"
+#include "collections/RegistroPantallasCobros.h"
+#include "credits/RegistroPantallasCreditos.h"
 #include "reports/RegistroLayouts.h"
 #include "settings/RegistroAjustes.h"
 
@@ -24,6 +27,9 @@ int main(int argc, char** argv)
     RegistrarCobrosMasivos();
     RegistrarPantallasAjustes();
     RegistrarFrmRegistrarCreditos();
+    RegistrarPantallasClientes();
+    RegistrarPantallasCreditos();
+    RegistrarPantallasCobros();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

@@ -41,7 +41,14 @@ ReportListView::ReportListView(QWidget* parent) : QTreeWidget(parent)
     installEventFilter(this);
 
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem*) {
-        if (!programmatic_ && now) emit itemClick(now);
+        if (programmatic_ || !now) return;
+        // A mouse press makes the row current before it selects it; the handler reads the selected row.
+        if (!now->isSelected()) {
+            Guard g(programmatic_);
+            clearSelection();
+            now->setSelected(true);
+        }
+        emit itemClick(now);
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
         if (item) emit itemDblClick(item);

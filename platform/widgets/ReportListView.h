@@ -2,7 +2,8 @@
 // List view in report mode. Differences from QTreeWidget that the screens rely on:
 // - column widths in twips; a width-0 column stays filled, readable and widenable; no stretching;
 // - the first row that enters an empty list becomes the selected row (without an itemClick);
-// - itemClick and itemCheck come from the operator only, never from code;
+// - itemClick and itemCheck come from the operator only, never from code; when itemClick runs, the
+//   clicked row is already the selected one;
 // - rows keep the order they were added in until the operator clicks a column header; the list
 //   starts ascending and every click (with 2 rows or more) reverses the order and sorts by that
 //   column's text, so the first click sorts descending.

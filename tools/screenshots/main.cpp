@@ -2,6 +2,17 @@
 // document's preview to PNG files, for a look by eye, with Qt's texts in Spanish as the program has them.
 // Runs over a fixture database; without QT_QPA_PLATFORM it renders offscreen on a 1366x768 screen:
 //   build/tools/screenshots [output folder]
+// Renders the main window, its menus and every screen built so far to PNG files, for a look by eye.
+// Runs offscreen (or under Xvfb) over a fixture database with recording services:
+//   QT_QPA_PLATFORM=offscreen build/tools/screenshots [output folder]
+#include "clients/FrmCobradoresAbm.h"
+#include "clients/FrmFeriadosAbm.h"
+#include "clients/FrmLocalidadesAbm.h"
+#include "clients/FrmTiposUsuariosAbm.h"
+#include "clients/RegistroPantallasClientes.h"
+#include "collections/FrmAdministrarCobradores.h"
+#include "collections/FrmEstadisticas.h"
+#include "collections/RegistroPantallasCobros.h"
 #include "core/FrmAcercaDe.h"
 #include "tools/screenshots/FotosCobro.h"
 #include "settings/FrmBackup.h"
@@ -12,6 +23,8 @@
 #include "core/SelectorCliente.h"
 #include "credits/FrmRegistrarCreditos.h"
 #include "platform/report/Painter.h"
+#include "credits/FrmReFinanciarCreditos.h"
+#include "credits/RegistroPantallasCreditos.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -191,6 +204,9 @@ int main(int argc, char** argv)
 
     RegistrarReportes();
     RegistrarFrmRegistrarCreditos();
+    RegistrarPantallasClientes();
+    RegistrarPantallasCreditos();
+    RegistrarPantallasCobros();
     MDIPrincipal m;
     m.setWindowState(Qt::WindowNoState);
     m.resize(1366, 768);
@@ -227,6 +243,13 @@ int main(int argc, char** argv)
         pestanias(b, b->TabStripOpciones, QStringLiteral("FrmBackup"));
     }
     fotosRegistrarCreditos(servicios.s, bd, foto);
+    foto(ScreenRegistry::instance().open<FrmLocalidadesAbm>(), QStringLiteral("FrmLocalidadesAbm"));
+    foto(ScreenRegistry::instance().open<FrmCobradoresAbm>(), QStringLiteral("FrmCobradoresAbm"));
+    foto(ScreenRegistry::instance().open<FrmFeriadosAbm>(), QStringLiteral("FrmFeriadosAbm"));
+    foto(ScreenRegistry::instance().open<FrmTiposUsuariosAbm>(), QStringLiteral("FrmTiposUsuariosAbm"));
+    foto(ScreenRegistry::instance().open<FrmReFinanciarCreditos>(), QStringLiteral("FrmReFinanciarCreditos"));
+    foto(ScreenRegistry::instance().open<FrmAdministrarCobradores>(), QStringLiteral("FrmAdministrarCobradores"));
+    foto(ScreenRegistry::instance().open<FrmEstadisticas>(), QStringLiteral("FrmEstadisticas"));
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));

@@ -104,6 +104,22 @@ TEST_F(Lista, ItemClickOnlyFromTheOperator)
     EXPECT_EQ(enter.count(), 1);
 }
 
+TEST_F(Lista, TheClickedRowIsSelectedWhenItsItemClickRuns)
+{
+    fill({{"PEREZ", "10.00", "1"}, {"GOMEZ", "5.00", "2"}, {"ACOSTA", "1.00", "3"}});
+    lv.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lv));
+    QList<int> vistas;
+    QObject::connect(&lv, &ReportListView::itemClick, &lv, [&] { vistas << lv.selectedIndex(); });
+    clickRow(2);
+    clickRow(1);
+    clickRow(1);
+    lv.setFocus();
+    QTest::keyClick(&lv, Qt::Key_Up);
+    EXPECT_EQ(vistas, QList<int>({2, 1, 1, 0}));
+    EXPECT_EQ(lv.selectedItems().size(), 1);
+}
+
 TEST_F(Lista, ItemCheckOnlyOnTheOperatorsTick)
 {
     lv.setCheckBoxes(true);

@@ -1,0 +1,15 @@
+#include "clients/RegistroPantallasClientes.h"
+
+#include "clients/FrmCobradoresAbm.h"
+#include "clients/FrmFeriadosAbm.h"
+#include "clients/FrmLocalidadesAbm.h"
+#include "clients/FrmTiposUsuariosAbm.h"
+#include "core/AperturaPantallas.h"
+
+void RegistrarPantallasClientes()
+{
+    RegistrarPantalla<FrmLocalidadesAbm>(QStringLiteral("FrmLocalidadesAbm"));
+    RegistrarPantalla<FrmCobradoresAbm>(QStringLiteral("FrmCobradoresAbm"));
+    RegistrarPantalla<FrmFeriadosAbm>(QStringLiteral("FrmFeriadosAbm"));
+    RegistrarPantalla<FrmTiposUsuariosAbm>(QStringLiteral("FrmTiposUsuariosAbm"));
+}

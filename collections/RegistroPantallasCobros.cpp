@@ -1,0 +1,11 @@
+#include "collections/RegistroPantallasCobros.h"
+
+#include "collections/FrmAdministrarCobradores.h"
+#include "collections/FrmEstadisticas.h"
+#include "core/AperturaPantallas.h"
+
+void RegistrarPantallasCobros()
+{
+    RegistrarPantalla<FrmAdministrarCobradores>(QStringLiteral("FrmAdministrarCobradores"));
+    RegistrarPantalla<FrmEstadisticas>(QStringLiteral("FrmEstadisticas"));
+}
