@@ -1,4 +1,6 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
+#include "clients/FrmClientesAbm.h"
+#include "core/AperturaPantallas.h"
 #include "core/Conexion.h"
 #include "core/ServiciosQt.h"
 #include "reports/RegistroLayouts.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     ServiciosQt servicios;
     instalarServicios(&servicios);
     RegistrarReportes();
+    RegistrarPantalla<FrmClientesAbm>(QStringLiteral("FrmClientesAbm"));
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

@@ -12,3 +12,5 @@ QIcon IconoFiduna();
 QPixmap DibujarImagenBarra(ImagenBarra cual, QSize tam);
 // The emblem shown on the main window's background and in the about box.
 QPixmap EmblemaFiduna(QSize tam);
+// The magnifier of the search buttons.
+QPixmap ImagenLupa(QSize tam);
