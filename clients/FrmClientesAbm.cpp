@@ -661,7 +661,15 @@ void FrmClientesAbm::Option1_Click()
     TxtCampo->setFocus();
 }
 
-void FrmClientesAbm::lv_ItemClick(QTreeWidgetItem*) { CargarDatosCliente(); }
+void FrmClientesAbm::lv_ItemClick(QTreeWidgetItem* item)
+{
+    // The list reports the click as the current row changes, before the row is selected.
+    if (item && !item->isSelected()) {
+        lv->clearSelection();
+        lv->selectRow(lv->rowIndex(item));
+    }
+    CargarDatosCliente();
+}
 
 std::optional<std::int32_t> FrmClientesAbm::idSeleccionado() const
 {

@@ -35,7 +35,7 @@ QString NombreCampo(const char* contenido)
     return u"Field"_s + c.left(1).toUpper() + c.mid(1);
 }
 
-QString NombreLabel(const char* contenido) { return u"Label"_s + NombreCampo(contenido).mid(5); }
+QString NombreLabel(const char* contenido) { return u"LabelDe"_s + NombreCampo(contenido).mid(5); }
 }
 
 ARClientesDatos::ARClientesDatos()
