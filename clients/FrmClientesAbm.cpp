@@ -55,6 +55,10 @@ FrmClientesAbm::FrmClientesAbm()
     setWindowIcon(IconoFiduna());
     setSizeTw(9060, 8100);
     setBackColor(this, FondoVentana);
+    // The design's 8-point face: the captions fit their twips.
+    QFont letra = font();
+    letra.setPointSize(8);
+    setFont(letra);
 
     construirLista();
     construirDatos();
@@ -70,6 +74,21 @@ FrmClientesAbm::FrmClientesAbm()
     }
 
     for (const CampoCliente& c : CamposCliente()) porColumna_.insert(c.columna, findChild<QWidget*>(c.control));
+
+    // Browse mode disables the data frames but the record must stay readable, as the old frames drew it.
+    for (QWidget* marco : {static_cast<QWidget*>(fmeDatos), static_cast<QWidget*>(FrameGarante), static_cast<QWidget*>(FramePropiedad),
+                           static_cast<QWidget*>(FrameVehiculo), static_cast<QWidget*>(FrameEmpleador),
+                           static_cast<QWidget*>(FrameCalificacion), static_cast<QWidget*>(FrameOtros)}) {
+        for (QWidget* w : marco->findChildren<QWidget*>()) {
+            QPalette p = w->palette();
+            for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
+            w->setPalette(p);
+        }
+        QPalette p = marco->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, p.color(QPalette::Active, QPalette::WindowText));
+        marco->setPalette(p);
+    }
 
     navegacion();
     conectar();
@@ -137,7 +156,7 @@ void FrmClientesAbm::construirDatos()
         if (!ayuda.isEmpty()) t->setToolTip(ayuda);
         return t;
     };
-    const int lc = 90, lw = 1455, lx = 1560, lbw = 1680, rc = 3330, rw = 1335, rx = 4680, rbw = 1845;
+    const int lc = 60, lw = 1750, lx = 1830, lbw = 1410, rc = 3330, rw = 1335, rx = 4680, rbw = 1845;
 
     etiqueta(fmeDatos, u"Nombre:"_s, lc, y(0), lw, true);
     TxtNombre = caja(fmeDatos, u"TxtNombre"_s, 50, u"Nombre del cliente"_s);
@@ -210,6 +229,9 @@ void FrmClientesAbm::construirSolapas()
 {
     TabStrip1 = make<TabStrip>(u"TabStrip1"_s, this);
     placeTw(TabStrip1, 0, 5760, 6615, 360);
+    // All six tabs within the strip's width, as the old strip laid them out.
+    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1->setExpanding(true);
     int n = 0;
     auto etiqueta = [&](QWidget* padre, const QString& texto, int x, int y, int ancho) {
         auto* l = make<QLabel>(u"LabelSolapa"_s + QString::number(++n), padre, texto);
@@ -236,7 +258,7 @@ void FrmClientesAbm::construirSolapas()
         return g;
     };
     auto y = [](int fila) { return 180 + fila * 420; };
-    const int lc = 120, lw = 1300, lx = 1440, lbw = 1800, rc = 3360, rw = 1300, rx = 4680, rbw = 1845;
+    const int lc = 120, lw = 1500, lx = 1640, lbw = 1600, rc = 3340, rw = 1600, rx = 4960, rbw = 1565;
     auto izquierda = [&](QWidget* padre, const QString& cap, QWidget* w, int fila) {
         etiqueta(padre, cap, lc, y(fila), lw);
         placeTw(w, lx, y(fila), lbw, 300);
@@ -755,8 +777,11 @@ void FrmClientesAbm::mostrarDatos(const DatosCliente& d)
 {
     quitarEntradasAgregadas();
     for (auto it = porColumna_.cbegin(); it != porColumna_.cend(); ++it) {
-        if (auto* t = qobject_cast<TextBox*>(it.value())) t->setText(d.texto(it.key()));
-        else if (auto* c = qobject_cast<DropDownList*>(it.value())) mostrarEntrada(c, d.texto(it.key()));
+        if (auto* t = qobject_cast<TextBox*>(it.value())) {
+            t->setText(d.texto(it.key()));
+            t->setCursorPosition(0);  // a long text shows from its start
+        } else if (auto* c = qobject_cast<DropDownList*>(it.value()))
+            mostrarEntrada(c, d.texto(it.key()));
         else if (auto* k = qobject_cast<QCheckBox*>(it.value())) {
             k->setChecked(false);
             k->setChecked(d.marcas.value(it.key(), false));

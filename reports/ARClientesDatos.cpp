@@ -91,7 +91,7 @@ ARClientesDatos::ARClientesDatos()
     const TextStyle caption = TextStyle{}.size(90).setBold().middle();
     const TextStyle valor = TextStyle{}.size(80).middle();
     const Twips alto = 300, mitad = ancho / 2;
-    const Twips anchoCaption = 2000;
+    const Twips anchoCaption = 2350;
     int n = 0;
     for (const Bloque& b : bloques) {
         ++n;
