@@ -463,3 +463,31 @@ TEST_F(Registro, LaListaImpresaEsLaDeLaUltimaBusqueda)
     EXPECT_EQ(g.s.documentos[1]->texts("FieldCliente"), QStringList{"PEREZ JUAN"});
     EXPECT_EQ(g.s.titulosVistaPrevia.last(), "Imprimir ficha de cliente");
 }
+
+TEST_F(Registro, EnterYFlechasRecorrenLosCamposHastaLaSolapaVisible)
+{
+    FrmClientesAbm* f = abrir();
+    f->GGCmdNuevo->click();
+    auto tecla = [](QWidget* desde, Qt::Key k) {
+        desde->setFocus();
+        QTest::keyClick(desde, k);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tecla(f->TxtNombre, Qt::Key_Return), f->TxtApellido);
+    EXPECT_EQ(tecla(f->TxtNombre, Qt::Key_Up), f->TxtNombre);
+    EXPECT_EQ(tecla(f->TxtCreditoMaximo, Qt::Key_Down), f->TxtObservaciones);
+    f->TabStrip1->setCurrentIndex(2);
+    EXPECT_EQ(tecla(f->TxtObservaciones, Qt::Key_Return), f->TxtMarcaVehiculo);
+    EXPECT_EQ(tecla(f->TxtMarcaVehiculo, Qt::Key_Up), f->TxtObservaciones);
+    EXPECT_EQ(tecla(f->TxtValuacionVehiculo, Qt::Key_Return), f->TxtValuacionVehiculo);
+    f->TabStrip1->setCurrentIndex(5);
+    EXPECT_EQ(tecla(f->TxtObservaciones, Qt::Key_Return), f->TxtTipoIva);
+    EXPECT_EQ(tecla(f->TxtCuil, Qt::Key_Return), f->CheckFacturaServicio);
+    // Leaving a box trims and upper-cases it, the e-mail too; the numeric and bank boxes stay as typed.
+    f->TxtCodigoDescuento->setText("  ana@correo.com ");
+    f->TxtNumCBU->setText(" 0110abc ");
+    tecla(f->TxtCodigoDescuento, Qt::Key_Return);
+    EXPECT_EQ(f->TxtCodigoDescuento->text(), "ANA@CORREO.COM");
+    tecla(f->TxtNumCBU, Qt::Key_Return);
+    EXPECT_EQ(f->TxtNumCBU->text(), " 0110abc ");
+}
