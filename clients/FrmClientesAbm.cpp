@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace widgets;
@@ -356,8 +357,8 @@ void FrmClientesAbm::construirSolapas()
     int fila = 0;
     for (const Informe& i : informes) {
         *i.caja = caja(FrameCalificacion, QString::fromLatin1(i.nombre), 50, QString::fromUtf8(i.ayuda));
-        etiqueta(FrameCalificacion, QString::fromUtf8(i.caption), lc, y(fila), 3000);
-        placeTw(*i.caja, 3240, y(fila), rx + rbw - 3240, 300);
+        etiqueta(FrameCalificacion, QString::fromUtf8(i.caption), lc, y(fila), 3500);
+        placeTw(*i.caja, 3640, y(fila), rx + rbw - 3640, 300);
         ++fila;
     }
 
@@ -413,12 +414,12 @@ void FrmClientesAbm::construirFiltro()
     placeTw(TxtCampo, 120, 1470, 1695, 315);
     TxtCampo->setMaxLength(50);
     TxtCampo->setToolTip(u"Criterio de busqueda (Apellido, documento, etc)"_s);
-    CmdFiltrar = make<GradientButton>(u"CmdFiltrar"_s, Frame1, QString(), GradientButton::Preset::Teal);
+    CmdFiltrar = make<QPushButton>(u"CmdFiltrar"_s, Frame1);
     placeTw(CmdFiltrar, 1860, 1440, 435, 375);
     CmdFiltrar->setIcon(QIcon(ImagenLupa(QSize(64, 64))));
     CmdFiltrar->setIconSize(QSize(twips(300), twips(300)));
     CmdFiltrar->setToolTip(u"Filtra la lista de clientes segun el criterio elegido"_s);
-    CmdTodos = make<GradientButton>(u"CmdTodos"_s, Frame1, u"Mostrar todos"_s, GradientButton::Preset::Teal);
+    CmdTodos = make<QPushButton>(u"CmdTodos"_s, Frame1, u"Mostrar todos"_s);
     placeTw(CmdTodos, 120, 1860, 2175, 375);
     CmdTodos->setToolTip(u"Muestra todos los clientes (saca el filtro)"_s);
 }
@@ -501,10 +502,10 @@ void FrmClientesAbm::conectar()
     connect(GGCmdSeleccionar, &GradientButton::clicked, this, &FrmClientesAbm::GGCmdSeleccionar_Click);
     connect(GGCmdImprimirCliente, &GradientButton::clicked, this, &FrmClientesAbm::GGCmdImprimirCliente_Click);
     connect(GGCmdListadoClientes, &GradientButton::clicked, this, &FrmClientesAbm::GGCmdListadoClientes_Click);
-    connect(CmdFiltrar, &GradientButton::clicked, this, &FrmClientesAbm::CmdFiltrar_Click);
+    connect(CmdFiltrar, &QPushButton::clicked, this, &FrmClientesAbm::CmdFiltrar_Click);
     // Enter searches also while the filter button is disabled.
     connect(TxtCampo, &TextBox::returnPressed, this, &FrmClientesAbm::CmdFiltrar_Click);
-    connect(CmdTodos, &GradientButton::clicked, this, &FrmClientesAbm::CmdTodos_Click);
+    connect(CmdTodos, &QPushButton::clicked, this, &FrmClientesAbm::CmdTodos_Click);
     connect(Option1, &QRadioButton::clicked, this, &FrmClientesAbm::Option1_Click);
     connect(lv, &ReportListView::itemClick, this, &FrmClientesAbm::lv_ItemClick);
     connect(lv, &ReportListView::itemDblClick, this, &FrmClientesAbm::lv_DblClick);

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTreeWidgetItem;
 namespace widgets {
@@ -138,8 +139,8 @@ public:
     QRadioButton* Option4;
     QRadioButton* Option3;
     widgets::TextBox* TxtCampo;
-    widgets::GradientButton* CmdFiltrar;
-    widgets::GradientButton* CmdTodos;
+    QPushButton* CmdFiltrar;  // picture button
+    QPushButton* CmdTodos;
 
     QGroupBox* Frame2;
     widgets::GradientButton* GGCmdNuevo;
