@@ -1,6 +1,8 @@
 // The client register driven through its controls: modes, search, record display, saves and the pick.
 
 #include "clients/FrmClientesAbm.h"
+#include "core/AperturaPantallas.h"
+#include "core/MDIPrincipal.h"
 #include "core/ScreenRegistry.h"
 #include "core/SelectorCliente.h"
 #include "platform/widgets/DatePicker.h"
@@ -17,6 +19,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -490,4 +495,28 @@ TEST_F(Registro, EnterYFlechasRecorrenLosCamposHastaLaSolapaVisible)
     EXPECT_EQ(f->TxtCodigoDescuento->text(), "ANA@CORREO.COM");
     tecla(f->TxtNumCBU, Qt::Key_Return);
     EXPECT_EQ(f->TxtNumCBU->text(), " 0110abc ");
+}
+
+TEST_F(Registro, SeAbreDesdeElMenuYLaBarraDelPrincipal)
+{
+    tresClientes();
+    RegistrarPantalla<FrmClientesAbm>("FrmClientesAbm");  // as the program registers it
+    {
+        auto m = std::make_unique<MDIPrincipal>();
+        m->show();
+        EXPECT_TRUE(m->AbmClientes->isEnabled());
+        EXPECT_TRUE(m->Image2->isEnabled());
+        QTest::mouseClick(m->Image2, Qt::LeftButton);
+        FrmClientesAbm* f = ScreenRegistry::instance().find<FrmClientesAbm>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(m->area()->activeSubWindow(), f->subWindow());
+        EXPECT_EQ(f->lv->rowCount(), 3);
+        m->AbmClientes->trigger();
+        EXPECT_EQ(ScreenRegistry::instance().find<FrmClientesAbm>(), f);
+        EXPECT_EQ(m->area()->subWindowList().size(), 1);
+        ScreenRegistry::instance().closeAll();
+        ScreenRegistry::instance().setArea(nullptr);
+    }
+    QuitarAperturas();
+    EXPECT_TRUE(g.s.cajas.isEmpty());
 }
