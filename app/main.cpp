@@ -1,5 +1,7 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
 #include "collections/RegistroCobros.h"
+#include "clients/FrmClientesAbm.h"
+#include "core/AperturaPantallas.h"
 #include "core/Conexion.h"
 #include "core/ServiciosQt.h"
 #include "platform/widgets/SpanishQtTexts.h"
@@ -30,6 +32,7 @@ int main(int argc, char** argv)
     RegistrarPantallasClientes();
     RegistrarPantallasCreditos();
     RegistrarPantallasCobros();
+    RegistrarPantalla<FrmClientesAbm>(QStringLiteral("FrmClientesAbm"));
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

@@ -219,3 +219,17 @@ QPixmap ModeloCupon(int cuotasPorHoja, QSize tam)
     }
     return pm;
 }
+
+QPixmap ImagenLupa(QSize tam)
+{
+    QPixmap pm(tam);
+    pm.fill(Qt::transparent);
+    Lienzo l(pm);
+    QPainter& p = l.p;
+    p.setPen(QPen(QColor(60, 60, 60), 12, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(60, 60), QPointF(88, 88));
+    p.setPen(QPen(QColor(40, 70, 110), 8));
+    p.setBrush(QColor(200, 230, 255));
+    p.drawEllipse(QRectF(12, 12, 54, 54));
+    return pm;
+}

@@ -15,3 +15,5 @@ QPixmap EmblemaFiduna(QSize tam);
 // A sheet of payment coupons as the options screen shows its models: four to a sheet, or one with
 // two stubs.
 QPixmap ModeloCupon(int cuotasPorHoja, QSize tam);
+// The magnifier of the search buttons.
+QPixmap ImagenLupa(QSize tam);

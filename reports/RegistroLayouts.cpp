@@ -1,6 +1,8 @@
 #include "reports/RegistroLayouts.h"
 
 #include "core/RegistroReportes.h"
+#include "reports/ARClientesDatos.h"
+#include "reports/ARClientesLista.h"
 #include "reports/ARCreditosDatos.h"
 #include "reports/ARCreditosLista.h"
 #include "reports/ARHistorialCredito.h"
@@ -22,4 +24,6 @@ void RegistrarReportes()
     Registrar<ARCreditosDatos>("ARCreditosDatos");
     Registrar<ARCreditosLista>("ARCreditosLista");
     Registrar<ARHistorialCredito>("ARHistorialCredito");
+    Registrar<ARClientesDatos>("ARClientesDatos");
+    Registrar<ARClientesLista>("ARClientesLista");
 }

@@ -16,7 +16,8 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     setKeyboardTracking(false);
-    setMinimumDate(QDate(1753, 1, 1));
+    setMinimumDate(noDate());
+    setSpecialValueText(QStringLiteral(" "));
     setMaximumDate(QDate(9999, 12, 31));
     const QDate t = today();
     if (t.isValid()) {
@@ -28,6 +29,11 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 void DatePicker::setClock(std::function<QDate()> today) { clock() = std::move(today); }
 
 QDate DatePicker::today() { return clock() ? clock()() : QDate(); }
+
+void DatePicker::setValue(const QDate& d)
+{
+    setDate(d.isValid() && d > noDate() ? d : noDate());
+}
 
 void DatePicker::setToday()
 {

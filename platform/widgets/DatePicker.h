@@ -2,6 +2,8 @@
 // Date picker: "dd/MM/yyyy" with a calendar pop-up. dateChanged is its Change (code and operator,
 // only on a change); typing a year does not report each digit. "Today" comes from the clock that the
 // program installs, never from the system date.
+// It can also hold no date (a record without one): the box then shows blank and value() is invalid;
+// choosing or typing a date leaves that state.
 
 #include <QDateEdit>
 #include <functional>
@@ -16,9 +18,17 @@ public:
     static void setClock(std::function<QDate()> today);
     static QDate today();  // invalid while no clock is installed
 
-    QDate value() const { return date(); }
-    void setValue(const QDate& d) { setDate(d); }
+    // Invalid while the picker holds no date.
+    QDate value() const { return hasDate() ? date() : QDate(); }
+    // An invalid date means "no date".
+    void setValue(const QDate& d);
+    void setNoDate() { setValue(QDate()); }
+    bool hasDate() const { return date() != noDate(); }
     void setToday();
+
+private:
+    // The step below the first real date stands for "no date" and shows blank.
+    static QDate noDate() { return QDate(1752, 12, 31); }
 };
 
 }  // namespace widgets

@@ -13,6 +13,8 @@
 #include "collections/FrmAdministrarCobradores.h"
 #include "collections/FrmEstadisticas.h"
 #include "collections/RegistroPantallasCobros.h"
+#include "clients/FrmClientesAbm.h"
+#include "clients/ImpresionClientes.h"
 #include "core/FrmAcercaDe.h"
 #include "tools/screenshots/FotosCobro.h"
 #include "settings/FrmBackup.h"
@@ -25,6 +27,8 @@
 #include "platform/report/Painter.h"
 #include "credits/FrmReFinanciarCreditos.h"
 #include "credits/RegistroPantallasCreditos.h"
+#include "platform/report/Document.h"
+#include "platform/report/Painter.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -45,7 +49,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -114,6 +120,108 @@ void fotosRegistrarCreditos(ServiciosGrabadora& s, BaseDatosDePrueba& bd, Foto& 
         std::printf("%s %s\n", report::writePdf(*s.documentos[i], ruta) ? "ok   " : "ERROR", qPrintable(ruta));
     }
     foto(f, QStringLiteral("FrmRegistrarCreditos-grabado"));
+// The client register on each tab, a client being entered, one refusal, and its two prints as PDF.
+void clientes(MDIPrincipal& m, BaseDatosDePrueba& bd, ServiciosGrabadora& s)
+{
+    RegistrarReportes();
+    bd.insertar("clientes", {{"Idcliente", 9001}, {"apellido", "GONZALEZ"}, {"nombre", "MARIA ELENA"},
+                             {"numlegajo", "1501"}, {"numdocumento", "27333444"}, {"domicilio", "BELGRANO 1234"},
+                             {"cadciudad", "CORDOBA"}, {"telefono", "0351-4445566"},
+                             {"codigodescuento", "MARIA@CORREO.COM"}, {"nacionalidad", "ALTA CORDOBA"},
+                             {"fechanacimiento", QDate(1979, 8, 14)}, {"estadocivil", "CASADO/A"},
+                             {"creditomaximo", Importe::desdePesos(150000)},
+                             {"observaciones", "CLIENTE DESDE 2010, PAGA SIEMPRE EN TERMINO"},
+                             {"nombregarante", "CARLOS"}, {"apellidogarante", "GONZALEZ"},
+                             {"documentogarante", "20111222"}, {"domiciliogarante", "BELGRANO 1234"},
+                             {"telefonogarante", "0351-4445567"}, {"profesiongarante", "COMERCIANTE"},
+                             {"sueldogarante", Importe::desdePesos(450000)}, {"tipopropiedad", "CASA"},
+                             {"catastropropiedad", "11-22-333"}, {"metrospropiedad", "180"},
+                             {"valuacionpropiedad", Importe::desdePesos(45000000)}, {"tipovehiculo", "AUTO"},
+                             {"marcavehiculo", "FIAT"}, {"modelovehiculo", "CRONOS 2021"},
+                             {"patentevehiculo", "AE123BC"}, {"valuacionvehiculo", Importe::desdePesos(9000000)},
+                             {"profesion", "DOCENTE"}, {"empresa", "ESCUELA NORMAL"}, {"antiguedad", 12},
+                             {"sueldo", Importe::desdePesos(620000)}, {"recibosueldo", true},
+                             {"telefonoempleador", "0351-4221100"}, {"domicilioempleador", "SAN MARTIN 50"},
+                             {"bancocentral", "1 - NORMAL"}, {"anses", "APORTES AL DIA"}, {"judicial", "SIN JUICIOS"},
+                             {"afip", "MONOTRIBUTO"}, {"tipoiva", "CONSUMIDOR FINAL"},
+                             {"numcbu", "0110123401234567890123"}, {"cuil", "27-27333444-5"},
+                             {"facturaservicio", true}});
+    QImage foto(300, 300, QImage::Format_RGB32);
+    {
+        foto.fill(QColor(200, 215, 230));
+        QPainter p(&foto);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(120, 140, 170));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRect(105, 50, 90, 100));
+        p.drawEllipse(QRect(60, 160, 180, 200));
+    }
+    foto.save(QDir(QDir(CarpetaPrograma()).filePath("imagenes")).filePath("009001.jpg"));
+
+    FrmClientesAbm* f = ScreenRegistry::instance().open<FrmClientesAbm>();
+    for (int i = 0; i < f->lv->rowCount(); ++i)
+        if (f->lv->cell(i, 0) == "009001") {
+            f->lv->clearSelection();
+            f->lv->selectRow(i);
+        }
+    f->CargarDatosCliente();
+    for (int i = 0; i < f->TabStrip1->count(); ++i) {
+        f->TabStrip1->setCurrentIndex(i);
+        asentar();
+        guardar(f->grab().toImage(), QStringLiteral("FrmClientesAbm-%1-%2").arg(i + 1).arg(f->TabStrip1->tabText(i)));
+    }
+    f->TabStrip1->setCurrentIndex(0);
+    asentar();
+    guardar(m.grab().toImage(), QStringLiteral("FrmClientesAbm"));
+
+    ImprimirFichaCliente(9001);
+    ImprimirListaClientes(Condicion());
+    for (size_t i = 0; i < s.documentos.size(); ++i) {
+        const QString nombre = i == 0 ? QStringLiteral("ARClientesDatos") : QStringLiteral("ARClientesLista");
+        const QString ruta = QDir(carpetaSalida).filePath(nombre + QStringLiteral(".pdf"));
+        std::printf("%s %s\n", report::writePdf(*s.documentos[i], ruta) ? "ok   " : "ERROR", qPrintable(ruta));
+    }
+
+    // A new client typed in, saved, then one refusal.
+    f->GGCmdNuevo->click();
+    f->TxtNombre->setText("RAUL");
+    f->TxtApellido->setText("BENITEZ");
+    f->TxtNumDocumento->setText("30999888");
+    f->TxtDomicilio->setText("COLON 455");
+    f->TxtTelefono->setText("0351-155667788");
+    f->DTPicker1->setValue(QDate(1988, 2, 3));
+    f->ComboLocalidades->setListIndex(0);
+    f->TxtCreditoMaximo->setText("80000");
+    asentar();
+    guardar(f->grab().toImage(), QStringLiteral("FrmClientesAbm-nuevo"));
+    s.responder(true);
+    f->GGCmdGrabar->click();
+    asentar();
+    guardar(f->grab().toImage(), QStringLiteral("FrmClientesAbm-grabado"));
+    f->GGCmdNuevo->click();
+    f->TxtNombre->setText("MENOR");
+    f->TxtApellido->setText("DE EDAD");
+    f->TxtNumDocumento->setText("50111222");
+    f->TxtDomicilio->setText("COLON 1");
+    f->DTPicker1->setValue(Hoy().addYears(-17));
+    f->ComboLocalidades->setListIndex(0);
+    f->TxtCreditoMaximo->setText("1000");
+    f->GGCmdGrabar->click();
+    asentar();
+    const QStringList avisos = s.textos(CajaGrabada::Alerta);
+    QImage conCaja = f->grab().toImage();
+    if (!avisos.isEmpty()) {
+        QMessageBox caja(QMessageBox::Warning, QStringLiteral("Mensaje de alerta"), avisos.last(), QMessageBox::Ok);
+        caja.show();
+        asentar();
+        const QImage img = caja.grab().toImage();
+        QPainter p(&conCaja);
+        p.drawImage((conCaja.width() - img.width()) / 2, (conCaja.height() - img.height()) / 2, img);
+    }
+    guardar(conCaja, QStringLiteral("FrmClientesAbm-rechazo"));
+    f->GGCmdCerrar->click();
+    f->closeScreen();
+    asentar();
 }
 
 // Every form control once, for a look at how each draws.
@@ -250,6 +358,7 @@ int main(int argc, char** argv)
     foto(ScreenRegistry::instance().open<FrmReFinanciarCreditos>(), QStringLiteral("FrmReFinanciarCreditos"));
     foto(ScreenRegistry::instance().open<FrmAdministrarCobradores>(), QStringLiteral("FrmAdministrarCobradores"));
     foto(ScreenRegistry::instance().open<FrmEstadisticas>(), QStringLiteral("FrmEstadisticas"));
+    clientes(m, bd, servicios.s);
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));

@@ -1,0 +1,71 @@
+#include "reports/ARClientesLista.h"
+
+#include "core/Atrapar.h"
+#include "core/Saldos.h"
+#include "reports/Apariencia.h"
+
+using namespace report;
+using namespace apariencia;
+using namespace Qt::Literals::StringLiterals;
+
+ARClientesLista::ARClientesLista()
+{
+    const Twips ancho = AnchoUtil();
+
+    addBand(Section::ReportHeader, 0);
+
+    Band& ph = addBand(Section::PageHeader, 1500);
+    BloqueTitulo(ph, ancho);
+
+    struct Col {
+        const char* caption;
+        const char* campo;
+        const char* columna;
+        const char* formato;
+        Twips ancho;
+        Align alineacion;
+    };
+    const Twips anchoSaldo = 1500;
+    const Col cols[] = {
+        {"Cliente Nº", "FieldNumLegajo", "numlegajo", "000000", 1000, Align::Left},
+        {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left},
+        {"D.N.I", "FieldDocumento", "numdocumento", "", 1300, Align::Left},
+        {"Telefono", "FieldTelefono", "telefono", "", 1300, Align::Left},
+        {"Domicilio", "FieldDomicilio", "domicilio", "", ancho - 60 - 6600 - anchoSaldo, Align::Left},
+        {"Saldo $", "FieldSaldo", "", "$#,##0.00", anchoSaldo, Align::Right},
+    };
+    std::vector<Columna> captions;
+    Twips x = 60;
+    for (const Col& c : cols) {
+        captions.push_back({QString::fromUtf8(c.caption), x, c.ancho - 60, c.alineacion});
+        x += c.ancho;
+    }
+    BarraColumnas(ph, 1100, 340, captions, 90);
+
+    Band& d = addBand(Section::Detail, 300);
+    d.background = Celeste;
+    d.line(u"LineFila"_s, QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray);
+    x = 60;
+    for (const Col& c : cols) {
+        d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 60, 260), QString::fromLatin1(c.columna),
+                QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
+        x += c.ancho;
+    }
+    d.formatOrigin = u"Error en reporte ARListadoClientes-2"_s;
+    d.onFormat = [this](const BandContext& c) {
+        const std::int32_t id = c.row->Fields(u"idcliente"_s).toLong();
+        const Importe saldo = SinFalloInformado([&] { return ObtenerSaldoCliente(id); });
+        c.band[u"FieldSaldo"_s].setValue(saldo);
+        total_ += saldo;
+    };
+
+    PiePagina(*this, u"FieldPagina"_s, u"Pagina:"_s);
+
+    Band& rf = addBand(Section::ReportFooter, 1000);
+    CajaTotal(rf, u"ShapeTotal"_s, QRect(ancho - 4600, 100, 4600, 400), u"Importe total $:"_s, u"FieldTotal"_s, 2000);
+    rf[u"FieldTotal"_s].format = u"#,##0.00"_s;
+    rf.label(u"LabelNota"_s, QRect(0, 600, ancho, 260),
+             u"(*)[Saldo] es la suma de los saldos de todos los creditos vigentes de cada cliente."_s,
+             TextStyle{}.size(80));
+    rf.onFormat = [this](const BandContext& c) { c.band[u"FieldTotal"_s].setValue(total_); };
+}

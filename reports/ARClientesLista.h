@@ -1,0 +1,14 @@
+#pragma once
+// The client list: one line per client with the client's balance today, and the total of the
+// balances printed.
+
+#include "platform/report/Report.h"
+#include "platform/types/Importe.h"
+
+class ARClientesLista : public report::Report {
+public:
+    ARClientesLista();
+
+private:
+    Importe total_;
+};
