@@ -120,6 +120,8 @@ void fotosRegistrarCreditos(ServiciosGrabadora& s, BaseDatosDePrueba& bd, Foto& 
         std::printf("%s %s\n", report::writePdf(*s.documentos[i], ruta) ? "ok   " : "ERROR", qPrintable(ruta));
     }
     foto(f, QStringLiteral("FrmRegistrarCreditos-grabado"));
+}
+
 // The client register on each tab, a client being entered, one refusal, and its two prints as PDF.
 void clientes(MDIPrincipal& m, BaseDatosDePrueba& bd, ServiciosGrabadora& s)
 {
@@ -310,7 +312,6 @@ int main(int argc, char** argv)
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
     CargarDatosDeMuestra(bd);
 
-    RegistrarReportes();
     RegistrarFrmRegistrarCreditos();
     RegistrarPantallasClientes();
     RegistrarPantallasCreditos();
