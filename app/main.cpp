@@ -1,6 +1,6 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
-#include "core/Conexion.h"
-#include "core/ServiciosQt.h"
+#include "core/datos/Conexion.h"
+#include "core/pantallas/ServiciosQt.h"
 #include "reports/RegistroLayouts.h"
 
 #include <QApplication>

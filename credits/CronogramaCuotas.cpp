@@ -1,12 +1,12 @@
 #include "credits/CronogramaCuotas.h"
 
-#include "core/CalculosPrestamo.h"
-#include "core/Calendario.h"
-#include "core/FechaCorta.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/RutinasPantalla.h"
-#include "core/SonPesos.h"
+#include "core/reglas/CalculosPrestamo.h"
+#include "core/reglas/Calendario.h"
+#include "core/reglas/FechaCorta.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/RutinasPantalla.h"
+#include "core/reglas/SonPesos.h"
 #include "credits/LecturaEntradas.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "reports/ARCreditosDatos.h"
 
-#include "core/Atrapar.h"
-#include "core/Consultas.h"
-#include "core/Saldos.h"
-#include "core/Servicios.h"
+#include "core/servicios/Atrapar.h"
+#include "core/datos/Consultas.h"
+#include "core/datos/Saldos.h"
+#include "core/servicios/Servicios.h"
 #include "reports/Apariencia.h"
 #include "reports/EstadoCuota.h"
 

@@ -1,8 +1,8 @@
 #include "reports/CopiaRecibo.h"
 
-#include "core/Ceros.h"
-#include "core/Opciones.h"
-#include "core/SonPesos.h"
+#include "core/reglas/Ceros.h"
+#include "core/datos/Opciones.h"
+#include "core/reglas/SonPesos.h"
 #include "reports/Apariencia.h"
 
 using namespace report;

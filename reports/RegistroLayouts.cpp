@@ -1,6 +1,6 @@
 #include "reports/RegistroLayouts.h"
 
-#include "core/RegistroReportes.h"
+#include "core/impresion/RegistroReportes.h"
 #include "reports/ARCreditosDatos.h"
 #include "reports/ARCreditosLista.h"
 #include "reports/ARHistorialCredito.h"

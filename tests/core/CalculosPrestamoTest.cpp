@@ -1,4 +1,4 @@
-#include "core/CalculosPrestamo.h"
+#include "core/reglas/CalculosPrestamo.h"
 
 #include "tests/core/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

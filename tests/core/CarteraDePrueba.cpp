@@ -1,6 +1,6 @@
 #include "tests/core/CarteraDePrueba.h"
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }

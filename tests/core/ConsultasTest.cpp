@@ -1,5 +1,5 @@
-#include "core/Consultas.h"
-#include "core/Mensajes.h"
+#include "core/datos/Consultas.h"
+#include "core/servicios/Mensajes.h"
 #include "tests/core/PruebaConBase.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Gives each test its own copy of the options record and puts the previous one back afterwards.
 
-#include "core/Opciones.h"
+#include "core/datos/Opciones.h"
 
 class OpcionesDePrueba {
 public:

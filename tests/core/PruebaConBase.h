@@ -2,8 +2,8 @@
 // A fresh fixture database with the small portfolio, today pinned at 15/03/2027, late interest on
 // at 36.5 % a year (1,000.00 earns 1.0000 a day), and the recording services.
 
-#include "core/Conexion.h"
-#include "core/Opciones.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
 #include "tests/core/CarteraDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

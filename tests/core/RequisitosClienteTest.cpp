@@ -1,5 +1,5 @@
-#include "core/Mensajes.h"
-#include "core/RequisitosCliente.h"
+#include "core/servicios/Mensajes.h"
+#include "core/reglas/RequisitosCliente.h"
 #include "tests/core/PruebaConBase.h"
 
 namespace {

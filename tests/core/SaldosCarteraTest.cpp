@@ -1,10 +1,10 @@
 // The credit and client sums read their installments in bulk; over a generated portfolio they must
 // equal the single-installment routines added up, as the balances are defined.
 #include "CarteraSintetica.h"
-#include "core/Conexion.h"
-#include "core/Consultas.h"
-#include "core/Opciones.h"
-#include "core/Saldos.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Consultas.h"
+#include "core/datos/Opciones.h"
+#include "core/datos/Saldos.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

@@ -1,7 +1,7 @@
 #include "credits/CronogramaCuotas.h"
 
-#include "core/Calendario.h"
-#include "core/Opciones.h"
+#include "core/reglas/Calendario.h"
+#include "core/datos/Opciones.h"
 #include "tests/core/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

@@ -1,6 +1,6 @@
 #include "tests/reports/CreditoDePrueba.h"
 
-#include "core/Mensajes.h"
+#include "core/servicios/Mensajes.h"
 #include "platform/report/Engine.h"
 #include "reports/RegistroLayouts.h"
 

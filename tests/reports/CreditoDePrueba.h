@@ -4,7 +4,7 @@
 // 12.00 of late interest under receipt 15. Today is pinned at Monday 15/03/2027, late interest off,
 // the layouts registered, and the recording services installed.
 
-#include "core/Opciones.h"
+#include "core/datos/Opciones.h"
 #include "platform/report/Document.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

@@ -1,6 +1,6 @@
-#include "core/ImprimirDatosCredito.h"
-#include "core/ImprimirPagare.h"
-#include "core/ImprimirRecibo.h"
+#include "core/impresion/ImprimirDatosCredito.h"
+#include "core/impresion/ImprimirPagare.h"
+#include "core/impresion/ImprimirRecibo.h"
 #include "platform/report/Fonts.h"
 #include "tests/reports/CreditoDePrueba.h"
 

@@ -8,7 +8,7 @@
 //   bd.insertar("clientes", {{"Idcliente", 1}, {"apellido", "PEREZ"}});
 //   EXPECT_EQ(bd.contar("clientes"), 1);
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "platform/dao/Dao.h"
 
 #include <QString>

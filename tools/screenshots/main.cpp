@@ -1,9 +1,9 @@
 // Renders the main window, its menus and every screen built so far to PNG files, for a look by eye.
 // Runs offscreen (or under Xvfb) over a fixture database with recording services:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots [output folder]
-#include "core/FrmAcercaDe.h"
-#include "core/MDIPrincipal.h"
-#include "core/ScreenRegistry.h"
+#include "core/pantallas/FrmAcercaDe.h"
+#include "core/pantallas/MDIPrincipal.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"

@@ -1,5 +1,5 @@
-#include "core/RutinasPantalla.h"
-#include "core/Screen.h"
+#include "core/pantallas/RutinasPantalla.h"
+#include "core/pantallas/Screen.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/MultiLineTextBox.h"

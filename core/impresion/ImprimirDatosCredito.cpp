@@ -1,0 +1,61 @@
+#include "core/impresion/ImprimirDatosCredito.h"
+
+#include "core/reglas/Ceros.h"
+#include "core/datos/Conexion.h"
+#include "core/reglas/FechaCorta.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/impresion/ProtocoloImpresion.h"
+#include "core/impresion/RegistroReportes.h"
+#include "platform/report/Report.h"
+
+void ImprimirDatosCredito(std::int32_t idcredito)
+{
+    try {
+        std::unique_ptr<dao::Recordset> rs = BaseDatos->OpenRecordset(
+            QStringLiteral(
+                "SELECT clientes.numlegajo AS numlegajo, clientes.domicilio AS domicilio,"
+                " cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota,"
+                " cuotas.fechavencimiento1 AS fechavencimiento1, cuotas.fechacobro AS fechacobro,"
+                " cuotas.fecharefinanciacion AS fecharefinanciacion, cuotas.cuotacomodin AS cuotacomodin,"
+                " cuotas.cobrosparciales AS cobrosparciales, cuotas.importevencimiento1 AS importetotal,"
+                " creditos.numcuotas AS numcuotas, creditos.fechacredito AS fechacredito,"
+                " creditos.importeafinanciar AS importeafinanciar, creditos.tasa AS tasa,"
+                " creditos.formula AS formula, creditos.tipovencimiento AS tipovencimiento,"
+                " creditos.observaciones AS observaciones, creditos.importegastos AS importegastos,"
+                " creditos.importeseguros AS importeseguros, creditos.importeimpuestos AS importeimpuestos,"
+                " creditos.importesellado AS importesellado,"
+                " creditos.importerefinanciacion AS importerefinanciacion,"
+                " creditos.importetotal AS totalcredito, clientes.cadciudad AS localidad,"
+                " clientes.apellido || ' ' || clientes.nombre AS cliente,"
+                " clientes.apellidogarante || ' ' || clientes.nombregarante AS garante"
+                " FROM clientes JOIN creditos ON clientes.idcliente = creditos.idcliente"
+                " JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
+                " WHERE cuotas.idcredito = :c ORDER BY cuotas.numcuota"),
+            {{QStringLiteral(":c"), idcredito}});
+        if (rs->AtEOF()) {
+            MsgE(QStringLiteral("No hay datos para imprimir el credito"));
+            return;
+        }
+        std::unique_ptr<report::Report> rpt = CrearReporte(QStringLiteral("ARCreditosDatos"));
+        auto campo = [&](const char* columna) { return rs->Fields(QString::fromLatin1(columna)); };
+        const QString numero = QStringLiteral("Datos del credito Nº:");
+        rpt->caption = numero + Ceros(idcredito, 7);
+        rpt->control(QStringLiteral("LabelEmpresa")).setText(OpcionesSistema.empresa);
+        rpt->control(QStringLiteral("LabelTitulo")).setText(numero + Ceros(idcredito, 6));
+        rpt->control(QStringLiteral("FieldLeg")).setText(campo("numlegajo").toText());
+        rpt->control(QStringLiteral("FieldCli")).setText(campo("cliente").toText());
+        rpt->control(QStringLiteral("FieldCiu")).setText(campo("localidad").toText());
+        rpt->control(QStringLiteral("FieldDom")).setText(campo("domicilio").toText());
+        rpt->control(QStringLiteral("FieldCred")).setText(Ceros(idcredito, 6));
+        rpt->control(QStringLiteral("FieldCuot")).setText(Ceros(campo("numcuotas").toLong(), 3));
+        rpt->control(QStringLiteral("FieldFecha"))
+            .setText(FechaCorta(campo("fechacredito").toDate()));
+        rpt->control(QStringLiteral("FieldTasa")).setText(QString::number(campo("tasa").toDouble(), 'g', 15));
+        rpt->control(QStringLiteral("FieldCap")).setText(campo("importeafinanciar").toCurrency().texto());
+        rpt->setData(std::move(rs));
+        MostrarInforme(*rpt);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error imprimiendo datos de un credito"));
+    }
+}

@@ -1,0 +1,101 @@
+#include "core/servicios/Mensajes.h"
+
+#include "core/datos/Conexion.h"
+#include "core/servicios/Servicios.h"
+#include "platform/dao/Dao.h"
+
+#include <exception>
+
+namespace {
+unsigned long fallos = 0;
+
+// A commit refused because of an earlier fault: that fault already has its box.
+bool yaInformado()
+{
+    const std::exception_ptr actual = std::current_exception();
+    if (!actual) return false;
+    try {
+        std::rethrow_exception(actual);
+    } catch (const dao::TransactionFailed&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+// The lines for the fault being handled: the engine's errors of that operation, or the fault's own text.
+QString lineasDelFallo()
+{
+    const std::exception_ptr actual = std::current_exception();
+    if (!actual) return {};
+    QString lineas;
+    auto linea = [&](long numero, const QString& descripcion) {
+        lineas += QStringLiteral("ERROR:  ") + QString::number(numero) + QStringLiteral(" = ") + descripcion +
+                  QStringLiteral(".\r");
+    };
+    try {
+        std::rethrow_exception(actual);
+    } catch (const dao::Exception& e) {
+        for (const dao::Error& err : e.errors()) linea(err.Number, err.Description);
+    } catch (const std::exception& e) {
+        linea(0, QString::fromUtf8(e.what()));
+    } catch (...) {
+    }
+    return lineas;
+}
+}
+
+unsigned long FallosReportados() { return fallos; }
+GuardiaFallos::GuardiaFallos() : inicio_(fallos) {}
+bool GuardiaFallos::hubo() const { return fallos != inicio_; }
+
+void MostrarError(const QString& origen)
+{
+    ++fallos;
+    // A fault inside an open save must never end in a commit.
+    if (EspacioTrabajo) EspacioTrabajo->MarkFailed();
+    if (yaInformado()) return;
+    try {
+        QString texto = QStringLiteral("ORIGEN: ") + origen + QStringLiteral(".\r");
+        texto += lineasDelFallo();
+        servicios().cajaError(texto);
+    } catch (...) {
+    }
+}
+
+bool MsgP(const QString& texto)
+{
+    try {
+        return servicios().cajaPregunta(texto);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en funcion MsgP"));
+        return false;
+    }
+}
+
+void MsgI(const QString& texto)
+{
+    try {
+        servicios().cajaInformacion(texto);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en procedimiento MsgI"));
+    }
+}
+
+void MsgE(const QString& texto)
+{
+    try {
+        servicios().cajaAlerta(texto);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en procedimiento MsgE"));
+    }
+}
+
+void MsgOK(const QString& texto)
+{
+    try {
+        servicios().avisoExito(texto);
+    } catch (...) {
+        MostrarError(QStringLiteral("Error en procedimiento MsgOK"));
+    }
+}
