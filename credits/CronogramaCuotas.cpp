@@ -5,9 +5,8 @@
 #include "core/reglas/FechaCorta.h"
 #include "core/servicios/Mensajes.h"
 #include "core/datos/Opciones.h"
-#include "core/pantallas/RutinasPantalla.h"
 #include "core/reglas/SonPesos.h"
-#include "credits/LecturaEntradas.h"
+#include "core/reglas/LecturaEntradas.h"
 
 #include <cmath>
 #include <cstring>

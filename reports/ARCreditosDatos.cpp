@@ -5,7 +5,7 @@
 #include "core/datos/Saldos.h"
 #include "core/servicios/Servicios.h"
 #include "reports/Apariencia.h"
-#include "reports/EstadoCuota.h"
+#include "core/reglas/EstadoCuota.h"
 
 #include <algorithm>
 
@@ -97,7 +97,7 @@ ARCreditosDatos::ARCreditosDatos()
         const QDate hoy = Hoy();
         const std::int32_t credito = rs.Fields(QStringLiteral("idcredito")).toLong();
         const std::int32_t cuota = rs.Fields(QStringLiteral("numcuota")).toLong();
-        c.band[QStringLiteral("FieldObs")].setText(statusWord(LeerEstadoCuota(rs), hoy, false));
+        c.band[QStringLiteral("FieldObs")].setText(statusWord(LeerEstadoCuota(rs), hoy, false, QStringLiteral("(*)")));
         const Importe saldo = SinFalloInformado([&] { return ObtenerSaldoCuota(credito, cuota, hoy); });
         c.band[QStringLiteral("FieldSaldo")].setText(saldo.texto());
         saldo_ += saldo;

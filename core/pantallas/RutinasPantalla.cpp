@@ -10,11 +10,10 @@
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/FileList.h"
 #include "platform/widgets/MultiLineTextBox.h"
-#include "platform/widgets/NumberText.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/Tag.h"
 #include "platform/widgets/TextBox.h"
-#include "platform/widgets/VbText.h"
+#include "platform/types/VbText.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -150,32 +149,5 @@ bool HayFilasChequeadas(const ReportListView* lista)
         for (int i = 0; i < lista->rowCount(); ++i)
             if (lista->isChecked(i)) return true;
         return false;
-    });
-}
-
-bool ValidarCampo(const QString& texto)
-{
-    return Atrapar(QStringLiteral("Error en funcion ValidarCampo"), false, [&] {
-        if (vbTrim(texto).isEmpty()) return false;
-        const auto v = parseNumber(texto);
-        return v && *v > 0;
-    });
-}
-
-bool ValidarMon(const QString& texto)
-{
-    return Atrapar(QStringLiteral("Error en funcion ValidarMon"), false, [&] {
-        if (vbTrim(texto).isEmpty()) return false;
-        const auto v = parseAmount(texto);
-        return v && *v > Importe();
-    });
-}
-
-bool ValidarNum(const QString& texto)
-{
-    return Atrapar(QStringLiteral("Error en funcion ValidarNum"), false, [&] {
-        if (vbTrim(texto).isEmpty()) return false;
-        const auto v = parseLong(texto);
-        return v && *v > 0;
     });
 }

@@ -29,9 +29,3 @@ void ColorCyan(const QList<QWidget*>& controles);
 
 bool VerificarSeleccionLista(const widgets::ReportListView* lista);
 bool HayFilasChequeadas(const widgets::ReportListView* lista);
-
-// A positive number in the one point-decimal form: ValidarCampo as a real number, ValidarMon as an
-// amount, ValidarNum as a 32-bit integer (halves to even). A number that does not fit answers False.
-bool ValidarCampo(const QString& texto);
-bool ValidarMon(const QString& texto);
-bool ValidarNum(const QString& texto);

@@ -1,4 +1,4 @@
-#include "platform/widgets/NumberText.h"
+#include "platform/types/NumberText.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/Twips.h"
 

@@ -7,7 +7,7 @@
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/UpDown.h"
-#include "platform/widgets/VbText.h"
+#include "platform/types/VbText.h"
 
 #include <QFrame>
 #include <QRadioButton>

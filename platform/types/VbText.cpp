@@ -1,6 +1,4 @@
-#include "platform/widgets/VbText.h"
-
-namespace widgets {
+#include "platform/types/VbText.h"
 
 QString vbTrim(const QString& s)
 {
@@ -9,5 +7,3 @@ QString vbTrim(const QString& s)
     while (b > a && s[b - 1] == u' ') --b;
     return s.mid(a, b - a);
 }
-
-}  // namespace widgets

@@ -1,4 +1,4 @@
-#include "reports/EstadoCuota.h"
+#include "core/reglas/EstadoCuota.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ TEST(statusWord, GanaLaUltimaPruebaQueSeCumple)
         {{{}, {}, {}, false, true}, "(*)", "(*)"},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(statusWord(c.cuota, hoy, false), QString::fromUtf8(c.sinVenceHoy)) << c.sinVenceHoy;
-        EXPECT_EQ(statusWord(c.cuota, hoy, true), QString::fromUtf8(c.conVenceHoy)) << c.conVenceHoy;
+        EXPECT_EQ(statusWord(c.cuota, hoy, false, QStringLiteral("(*)")), QString::fromUtf8(c.sinVenceHoy)) << c.sinVenceHoy;
+        EXPECT_EQ(statusWord(c.cuota, hoy, true, QStringLiteral("(*)")), QString::fromUtf8(c.conVenceHoy)) << c.conVenceHoy;
     }
+    // The screens mark partial payments their own way.
+    EXPECT_EQ(statusWord({ayer, ayer, {}, false, true}, hoy, true, QStringLiteral(" *")), QStringLiteral("Cobrada *"));
 }

@@ -1,9 +1,9 @@
-#include "reports/EstadoCuota.h"
+#include "core/reglas/EstadoCuota.h"
 
 #include "platform/dao/Dao.h"
 #include "platform/report/Row.h"
 
-QString statusWord(const EstadoCuota& c, const QDate& hoy, bool withVenceHoy)
+QString statusWord(const EstadoCuota& c, const QDate& hoy, bool withVenceHoy, const QString& marcaParcial)
 {
     const bool impaga = !c.fechacobro.isValid();
     const bool conVto = c.fechavencimiento1.isValid();
@@ -15,7 +15,7 @@ QString statusWord(const EstadoCuota& c, const QDate& hoy, bool withVenceHoy)
     if (!impaga) palabra = QStringLiteral("Cobrada");
     if (c.fecharefinanciacion.isValid()) palabra = QStringLiteral("Refinanciada");
     if (c.cuotacomodin) palabra = QStringLiteral("Comodin");
-    if (c.cobrosparciales) palabra += QStringLiteral("(*)");
+    if (c.cobrosparciales) palabra += marcaParcial;
     return palabra;
 }
 

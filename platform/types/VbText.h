@@ -3,9 +3,5 @@
 
 #include <QString>
 
-namespace widgets {
-
 // Removes leading and trailing blanks only; tabs and line breaks stay (QString::trimmed removes them too).
 QString vbTrim(const QString& s);
-
-}  // namespace widgets

@@ -1,9 +1,8 @@
-#include "platform/widgets/NumberText.h"
+#include "platform/types/NumberText.h"
 
 #include <QString>
 #include <limits>
 
-namespace widgets {
 namespace {
 struct Parts {
     bool negative = false;
@@ -69,5 +68,3 @@ std::optional<std::int32_t> parseLong(QStringView text)
         return std::nullopt;
     return std::int32_t(v);
 }
-
-}  // namespace widgets
