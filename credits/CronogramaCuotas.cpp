@@ -3,7 +3,7 @@
 #include "core/reglas/CalculosPrestamo.h"
 #include "core/reglas/Calendario.h"
 #include "core/reglas/FechaCorta.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
 #include "core/reglas/SonPesos.h"
 #include "core/reglas/LecturaEntradas.h"
@@ -130,7 +130,8 @@ Importe CapitalPorCuota(Importe importe, std::int32_t cuotas) { return amt(impor
 
 bool DatosNumericosOk(EntradasCronograma& e)
 {
-    try {
+    // Unchecked entries never make a schedule.
+    return Atrapar(QStringLiteral("Error en funcion DatosNumericosOk-RegistrarCreditos"), false, [&] {
         if (!ValidarMon(e.importe)) return false;
         if (e.formula.isEmpty()) return false;
         if (numeroFormula(e.formula) != Manual) {
@@ -140,31 +141,21 @@ bool DatosNumericosOk(EntradasCronograma& e)
             if (EstaVacio(e.importeCuota) || !EsNumero(e.importeCuota) || LeerDouble(e.importeCuota) < 0) return false;
         }
         return ValidarNum(e.cantidadCuotas);
-    } catch (...) {
-        // Unchecked entries never make a schedule.
-        MostrarError(QStringLiteral("Error en funcion DatosNumericosOk-RegistrarCreditos"));
-        return false;
-    }
+    });
 }
 
 Importe SumarCuotas(const std::vector<FilaCuota>& filas)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion SumarCuotas"), Importe(), [&] {
         return sumarColumna(filas, ColImporte1Vto);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion SumarCuotas"));
-        return Importe();
-    }
+    });
 }
 
 Importe SumarGastos(const std::vector<FilaCuota>& filas)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion SumarGastos"), Importe(), [&] {
         return sumarColumna(filas, ColGastos);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion SumarGastos"));
-        return Importe();
-    }
+    });
 }
 
 void CalcularImportes(EntradasCronograma& e, Cronograma& c)
@@ -329,7 +320,7 @@ void CalcularImportes(EntradasCronograma& e, Cronograma& c)
 
 void CambiarTodasLasCuotas(EntradasCronograma& e, Cronograma& c)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error en boton CambiarTodasLasCuotas"), [&] {
         if (!ValidarMon(e.importe)) {
             MsgE(QStringLiteral("Debe ingresar el importe del prestamo"));
             return;
@@ -348,7 +339,5 @@ void CambiarTodasLasCuotas(EntradasCronograma& e, Cronograma& c)
             return;
         }
         CalcularImportes(e, c);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en boton CambiarTodasLasCuotas"));
-    }
+    });
 }

@@ -1,7 +1,7 @@
 #include "core/datos/Opciones.h"
 
 #include "core/datos/Conexion.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "platform/dao/Dao.h"
 
 #include <stdexcept>
@@ -66,7 +66,7 @@ TOpcionesSistema convertirFila(const dao::Recordset& f)
 
 bool RefrescarOpcionesSistema()
 {
-    try {
+    return Atrapar(QStringLiteral("Error en procedimiento RefrescarOpcionesSistema"), false, [&] {
         if (!BaseDatos) throw std::logic_error("no hay base de datos abierta");
         // The table has one row and no key; the first one inserted is the one in force.
         const auto fila = BaseDatos->OpenRecordset(QStringLiteral("SELECT * FROM configuracion ORDER BY rowid"));
@@ -75,8 +75,5 @@ bool RefrescarOpcionesSistema()
         TOpcionesSistema nuevo = convertirFila(*fila);
         OpcionesSistema = std::move(nuevo);
         return true;
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en procedimiento RefrescarOpcionesSistema"));
-        return false;
-    }
+    });
 }

@@ -3,7 +3,7 @@
 #include "core/reglas/Ceros.h"
 #include "core/datos/Conexion.h"
 #include "core/reglas/FechaCorta.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
@@ -11,7 +11,7 @@
 
 void ImprimirDatosCredito(std::int32_t idcredito)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error imprimiendo datos de un credito"), [&] {
         std::unique_ptr<dao::Recordset> rs = BaseDatos->OpenRecordset(
             QStringLiteral(
                 "SELECT clientes.numlegajo AS numlegajo, clientes.domicilio AS domicilio,"
@@ -55,7 +55,5 @@ void ImprimirDatosCredito(std::int32_t idcredito)
         rpt->control(QStringLiteral("FieldCap")).setText(campo("importeafinanciar").toCurrency().texto());
         rpt->setData(std::move(rs));
         MostrarInforme(*rpt);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error imprimiendo datos de un credito"));
-    }
+    });
 }

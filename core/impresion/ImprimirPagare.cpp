@@ -3,7 +3,7 @@
 #include "core/reglas/Calendario.h"
 #include "core/datos/Conexion.h"
 #include "core/impresion/EtiquetasPagare.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
@@ -45,7 +45,7 @@ Partes LeerPartes(std::int32_t idcliente)
 
 std::unique_ptr<dao::Recordset> CargarRecPagare(std::int32_t idcredito)
 {
-    try {
+    return Atrapar<std::unique_ptr<dao::Recordset>>(QStringLiteral("Error cargando el registro del pagare"), nullptr, [&] {
         return BaseDatos->OpenRecordset(
             QStringLiteral(
                 "SELECT creditos.idcredito AS idcredito, creditos.idcliente AS idcliente,"
@@ -62,15 +62,12 @@ std::unique_ptr<dao::Recordset> CargarRecPagare(std::int32_t idcredito)
                 " JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
                 " WHERE creditos.idcredito = :c ORDER BY creditos.idcredito, cuotas.numcuota"),
             {{QStringLiteral(":hoy"), Hoy()}, {QStringLiteral(":c"), idcredito}});
-    } catch (...) {
-        MostrarError(QStringLiteral("Error cargando el registro del pagare"));
-        return nullptr;
-    }
+    });
 }
 
 void ImprimirPagare(std::int32_t idcliente, std::int32_t idcredito, Importe, std::int32_t, Importe, const QDate&)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error imprimiendo el pagare"), [&] {
         const Partes p = LeerPartes(idcliente);
         std::unique_ptr<dao::Recordset> rs = CargarRecPagare(idcredito);
         if (!rs) throw std::runtime_error("No se pudieron leer las cuotas del credito");
@@ -118,7 +115,5 @@ void ImprimirPagare(std::int32_t idcliente, std::int32_t idcredito, Importe, std
         rpt->control(QStringLiteral("LabelEncabezado")).setText(OpcionesSistema.empresa);
         rpt->control(QStringLiteral("LabelLugarFecha")).setText(OpcionesSistema.ciudad + QLatin1Char(' ') + fecha);
         MostrarInforme(*rpt);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error imprimiendo el pagare"));
-    }
+    });
 }

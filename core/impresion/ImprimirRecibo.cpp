@@ -1,7 +1,7 @@
 #include "core/impresion/ImprimirRecibo.h"
 
 #include "core/datos/Conexion.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
 #include "platform/report/Report.h"
@@ -28,7 +28,7 @@ std::unique_ptr<dao::Recordset> AbrirRecibo(std::int32_t numrecibo)
 
 void ImprimirRecibo(std::int32_t numrecibo)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error imprimiendo el recibo"), [&] {
         if (AbrirRecibo(numrecibo)->AtEOF()) {
             MsgI(QStringLiteral("No hay datos para mostrar en el recibo"));
             return;
@@ -37,7 +37,5 @@ void ImprimirRecibo(std::int32_t numrecibo)
         // The layout runs the receipt's fixed query itself; it is handed only the number.
         rpt->control(QStringLiteral("FieldCondicion")).setValue(dao::Value(numrecibo));
         MostrarInforme(*rpt);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error imprimiendo el recibo"));
-    }
+    });
 }

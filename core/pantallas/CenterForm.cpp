@@ -1,6 +1,6 @@
 #include "core/pantallas/CenterForm.h"
 
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 
 #include <QGuiApplication>
 #include <QMdiSubWindow>
@@ -10,7 +10,7 @@
 
 void CenterForm(QWidget* ventana)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error en procedimiento CenterForm"), [&] {
         if (!ventana) return;
         // A screen shown inside the main window is moved through its sub-window frame.
         QWidget* marco = ventana;
@@ -25,7 +25,5 @@ void CenterForm(QWidget* ventana)
         if (hija) arriba = std::nearbyint(arriba * 0.1);
         const double izquierda = (tam.width() * twipsPorPixel - exterior.width() * twipsPorPixel) / 2.0;
         marco->move(int(izquierda / twipsPorPixel), int(arriba / twipsPorPixel));
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en procedimiento CenterForm"));
-    }
+    });
 }

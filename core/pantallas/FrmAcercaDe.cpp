@@ -1,7 +1,7 @@
 #include "core/pantallas/FrmAcercaDe.h"
 
 #include "core/pantallas/Imagenes.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/pantallas/VersionInfo.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
@@ -49,14 +49,12 @@ FrmAcercaDe::FrmAcercaDe()
 
 void FrmAcercaDe::load()
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error cargando la pantalla AcercaDe"), [&] {
         setWindowTitle(QStringLiteral("Acerca de ") + VersionInfo::Titulo);
         lblDisclaimer->setText(VersionInfo::Derechos);
         LabelContacto->setText(VersionInfo::Empresa);
         LabelWebsite->setText(VersionInfo::Descripcion);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error cargando la pantalla AcercaDe"));
-    }
+    });
 }
 
 void FrmAcercaDe::GGCmdCerrar_Click() { closeScreen(); }

@@ -5,7 +5,7 @@
 #include "core/pantallas/FrmAcercaDe.h"
 #include "core/pantallas/Imagenes.h"
 #include "core/pantallas/ManualAyuda.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/pantallas/VersionInfo.h"
 #include "platform/widgets/Colors.h"
@@ -230,13 +230,11 @@ void MDIPrincipal::construirBarra()
 
 void MDIPrincipal::load()
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error cargando la pantalla principal de Fiduna"), [&] {
         setWindowTitle(VersionInfo::Producto);
         Panel1->setText(QStringLiteral("Fiduna 2015 - Gestion de Creditos Personales"));
         actualizarEntradas();
-    } catch (...) {
-        MostrarError(QStringLiteral("Error cargando la pantalla principal de Fiduna"));
-    }
+    });
 }
 
 void MDIPrincipal::actualizarEntradas()

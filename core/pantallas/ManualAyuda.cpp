@@ -1,7 +1,7 @@
 #include "core/pantallas/ManualAyuda.h"
 
 #include "core/datos/Conexion.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
 
 #include <QDir>
@@ -27,13 +27,11 @@ QString BuscarManualAyuda()
 
 void AbrirManualAyuda()
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error cargando el manual de ayuda"), [&] {
         const QString ruta = BuscarManualAyuda();
         if (ruta.isEmpty())
             throw std::runtime_error("No se encuentra el archivo AYUDA/Manual-Fiduna.chm en la carpeta del programa");
         if (!servicios().abrirAyuda(ruta))
             throw std::runtime_error("No hay un visor de ayuda que pueda abrir el manual");
-    } catch (...) {
-        MostrarError(QStringLiteral("Error cargando el manual de ayuda"));
-    }
+    });
 }

@@ -1,6 +1,6 @@
 #include "core/reglas/CalculosPrestamo.h"
 
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
 #include "core/servicios/Servicios.h"
 
@@ -19,7 +19,7 @@ void exigirFecha(const QDate& d)
 Importe CalcularImporteFinanciado(double tasa, Importe importe, std::int32_t cuotas, QDate primerVencimiento)
 {
     Importe resultado = importe;
-    try {
+    return Atrapar(QStringLiteral("Error en funcion CalcularImporteFinanciado"), importe, [&] {
         if (!(tasa > 0)) return resultado;
         if (OpcionesSistema.formula == 3) {
             const double tasaDiaria = (tasa / 365) / 100;
@@ -37,27 +37,21 @@ Importe CalcularImporteFinanciado(double tasa, Importe importe, std::int32_t cuo
             resultado = importe + Importe::desdeDouble((importe.aDouble() * tasa) / 100);
         }
         return resultado;
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion CalcularImporteFinanciado"));
-        return importe;
-    }
+    });
 }
 
 Importe CalcularGastosCuota()
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion CalcularGastosCuota"), Importe(), [&] {
         if (OpcionesSistema.aplicargastos && OpcionesSistema.importegastosfijos > Importe())
             return OpcionesSistema.importegastosfijos;
         return Importe();
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion CalcularGastosCuota"));
-        return Importe();
-    }
+    });
 }
 
 Importe CalcularInteresMora(Importe importe, QDate desde, QDate hasta)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion CalcularInteresMora"), Importe(), [&] {
         if (!OpcionesSistema.aplicarmora || !(OpcionesSistema.tasamora > 0)) return Importe();
         // The original's empty date would count days from 1899; ours is invalid and never counted.
         exigirFecha(desde);
@@ -66,8 +60,5 @@ Importe CalcularInteresMora(Importe importe, QDate desde, QDate hasta)
         const double f1 = double(desde.daysTo(hasta)) / 100;
         const double f2 = OpcionesSistema.tasamora / 365;
         return Importe::desdeDouble((importe.aDouble() * f1) * f2);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion CalcularInteresMora"));
-        return Importe();
-    }
+    });
 }

@@ -1,7 +1,7 @@
 #include "core/reglas/Calendario.h"
 
 #include "core/reglas/FechaCorta.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 
 #include <QLocale>
 #include <stdexcept>
@@ -50,19 +50,16 @@ void InstalarFuenteFeriados(FuenteFeriados fuente) { fuenteFeriados = fuente; }
 
 QString FormatearFecha(QDate fecha)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion FormatearFecha"), QString(), [&]() -> QString {
         exigirFecha(fecha);
         static const QLocale regional(QLocale::Spanish, QLocale::Argentina);
         return regional.toString(fecha, QStringLiteral("dddd d 'de' MMMM 'de' yyyy"));
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion FormatearFecha"));
-        return QString();
-    }
+    });
 }
 
 QDate ArmarFecha(std::int32_t dia, QDate base, std::int16_t meses)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion ArmarFecha"), QDate(), [&] {
         exigirFecha(base);
         if (dia < 1) throw std::out_of_range("Dia fuera de rango");
         const int k = meses == 1 ? 1 : meses == 2 ? 2 : 0;
@@ -76,15 +73,12 @@ QDate ArmarFecha(std::int32_t dia, QDate base, std::int16_t meses)
         const QDate r = DesdePartes(anio, mes, std::min(dia, diasDelMes(anio, mes)));
         exigirFecha(r);
         return r;
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion ArmarFecha"));
-        return QDate();
-    }
+    });
 }
 
 QDate ObtenerFechaVencimiento(QDate nominal, std::int32_t tipoVencimiento)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion ObtenerFechaVencimiento"), QDate(), [&] {
         exigirFecha(nominal);
         const bool sabado = EsSabado(nominal);
         const bool feriado = EsFeriado(nominal);
@@ -106,47 +100,35 @@ QDate ObtenerFechaVencimiento(QDate nominal, std::int32_t tipoVencimiento)
             return nominal.daysTo(adelante) > atras.daysTo(nominal) ? atras : adelante;
         if (!atrasEnMes) return adelante;
         return atras;
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion ObtenerFechaVencimiento"));
-        return QDate();
-    }
+    });
 }
 
 bool EsFeriado(QDate fecha)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion EsFeriado"), false, [&] {
         return fuenteFeriados && fuenteFeriados(fecha);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion EsFeriado"));
-        return false;
-    }
+    });
 }
 
 bool EsSabado(QDate fecha)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion EsSabado"), false, [&] {
         exigirFecha(fecha);
         return diaSemana(fecha) == Qt::Saturday;
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion EsSabado"));
-        return false;
-    }
+    });
 }
 
 bool EsDomingo(QDate fecha)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion EsDomingo"), false, [&] {
         exigirFecha(fecha);
         return diaSemana(fecha) == Qt::Sunday;
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion EsDomingo"));
-        return false;
-    }
+    });
 }
 
 QDate ObtenerProx(QDate primera, QDate anterior)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion ObtenerProx"), QDate(), [&] {
         exigirFecha(primera);
         exigirFecha(anterior);
         const int dA = Partes(primera).dia;
@@ -163,48 +145,36 @@ QDate ObtenerProx(QDate primera, QDate anterior)
             r = EsUltimaFechaMes(anterior) ? primeroMesSiguiente(anterior).addDays(14) : UltimaFechaMes(anterior);
         }
         return r;
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion ObtenerProx"));
-        return QDate();
-    }
+    });
 }
 
 QDate UltimaFechaMes(QDate fecha)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion UltimaFechaMes"), QDate(), [&] {
         exigirFecha(fecha);
         const PartesFecha p = Partes(fecha);
         return DesdePartes(p.anio, p.mes, diasDelMes(p.anio, p.mes));
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion UltimaFechaMes"));
-        return QDate();
-    }
+    });
 }
 
 bool EsUltimaFechaMes(QDate fecha)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion EsUltimaFechaMes"), false, [&] {
         exigirFecha(fecha);
         return fecha == UltimaFechaMes(fecha);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion EsUltimaFechaMes"));
-        return false;
-    }
+    });
 }
 
 QString TraducirPeriodo(const QString& periodo)
 {
     static const char* const meses[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
                                         "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
-    try {
+    return Atrapar(QStringLiteral("Error en funcion TraducirPeriodo"), QString(), [&]() -> QString {
         bool okMes = false, okAnio = false;
         const int mes = periodo.mid(4, 2).trimmed().toInt(&okMes);
         const int anio = periodo.left(4).trimmed().toInt(&okAnio);
         if (!okMes || !okAnio) throw std::invalid_argument("No coinciden los tipos");
         const QString nombre = mes >= 1 && mes <= 12 ? QString::fromLatin1(meses[mes - 1]) : QString();
         return nombre + u'-' + QString::number(anio);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion TraducirPeriodo"));
-        return QString();
-    }
+    });
 }

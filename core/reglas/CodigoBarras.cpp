@@ -1,7 +1,7 @@
 #include "core/reglas/CodigoBarras.h"
 
 #include "core/reglas/FechaCorta.h"
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 
 #include <stdexcept>
 
@@ -48,7 +48,7 @@ void importeYFecha(char*& p, Importe importe, const QDate& fecha)
 QString GenerarCodigoBarras(std::int16_t prefijo, Importe importe1, QDate fecha1, std::int32_t numeroFactura,
                             std::int16_t digito, Importe importe2, QDate fecha2)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion GenerarCodigoBarras"), QString(), [&]() -> QString {
         char codigo[46];
         char* p = codigo;
         campo(p, prefijo, 3);
@@ -63,8 +63,5 @@ QString GenerarCodigoBarras(std::int16_t prefijo, Importe importe1, QDate fecha1
         for (int i = 1; i < 45; ++i) suma += pesosVerificador[(i - 1) % 4] * (codigo[i] - '0');
         codigo[45] = char('0' + (suma / 2) % 10);
         return QString::fromLatin1(codigo, 46);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion GenerarCodigoBarras"));
-        return QString();
-    }
+    });
 }

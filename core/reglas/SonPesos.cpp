@@ -1,6 +1,6 @@
 #include "core/reglas/SonPesos.h"
 
-#include "core/servicios/Mensajes.h"
+#include "core/servicios/Atrapar.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -65,7 +65,7 @@ void grupo(Texto& s, int valor)
 
 QString SonPesos(Importe importe)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion SonPesos"), QString(), [&]() -> QString {
         const std::int64_t v = importe.diezmilesimos();
         if (v < 0) throw std::out_of_range("Importe negativo");
         const std::int64_t pesos = v / 10000;
@@ -109,8 +109,5 @@ QString SonPesos(Importe importe)
             s += " CENTAVOS";
         }
         return QString::fromLatin1(s.datos() + inicio, qsizetype(s.largo() - inicio));
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion SonPesos"));
-        return QString();
-    }
+    });
 }

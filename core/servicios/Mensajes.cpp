@@ -1,5 +1,6 @@
 #include "core/servicios/Mensajes.h"
 
+#include "core/servicios/Atrapar.h"
 #include "core/datos/Conexion.h"
 #include "core/servicios/Servicios.h"
 #include "platform/dao/Dao.h"
@@ -65,37 +66,28 @@ void MostrarError(const QString& origen)
 
 bool MsgP(const QString& texto)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion MsgP"), false, [&] {
         return servicios().cajaPregunta(texto);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion MsgP"));
-        return false;
-    }
+    });
 }
 
 void MsgI(const QString& texto)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error en procedimiento MsgI"), [&] {
         servicios().cajaInformacion(texto);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en procedimiento MsgI"));
-    }
+    });
 }
 
 void MsgE(const QString& texto)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error en procedimiento MsgE"), [&] {
         servicios().cajaAlerta(texto);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en procedimiento MsgE"));
-    }
+    });
 }
 
 void MsgOK(const QString& texto)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error en procedimiento MsgOK"), [&] {
         servicios().avisoExito(texto);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en procedimiento MsgOK"));
-    }
+    });
 }
