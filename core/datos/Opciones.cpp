@@ -1,10 +1,8 @@
 #include "core/datos/Opciones.h"
 
-#include "core/datos/Conexion.h"
+#include "core/datos/BaseAbierta.h"
 #include "core/servicios/Atrapar.h"
 #include "platform/dao/Dao.h"
-
-#include <stdexcept>
 
 TOpcionesSistema OpcionesSistema;
 
@@ -67,9 +65,8 @@ TOpcionesSistema convertirFila(const dao::Recordset& f)
 bool RefrescarOpcionesSistema()
 {
     return Atrapar(QStringLiteral("Error en procedimiento RefrescarOpcionesSistema"), false, [&] {
-        if (!BaseDatos) throw std::logic_error("no hay base de datos abierta");
         // The table has one row and no key; the first one inserted is the one in force.
-        const auto fila = BaseDatos->OpenRecordset(QStringLiteral("SELECT * FROM configuracion ORDER BY rowid"));
+        const auto fila = BaseAbierta().OpenRecordset(QStringLiteral("SELECT * FROM configuracion ORDER BY rowid"));
         // With no row there is nothing to load: the record keeps what it had.
         if (fila->AtEOF()) return true;
         TOpcionesSistema nuevo = convertirFila(*fila);

@@ -1,7 +1,6 @@
 #include "core/impresion/ImprimirDatosCredito.h"
 
 #include "core/reglas/Ceros.h"
-#include "core/datos/Conexion.h"
 #include "core/reglas/FechaCorta.h"
 #include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
@@ -12,7 +11,9 @@
 void ImprimirDatosCredito(std::int32_t idcredito)
 {
     AtraparProcedimiento(QStringLiteral("Error imprimiendo datos de un credito"), [&] {
-        std::unique_ptr<dao::Recordset> rs = BaseDatos->OpenRecordset(
+        const QString numero = QStringLiteral("Datos del credito Nº:");
+        PedidoImpresion pedido;
+        pedido.sql =
             QStringLiteral(
                 "SELECT clientes.numlegajo AS numlegajo, clientes.domicilio AS domicilio,"
                 " cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota,"
@@ -31,29 +32,26 @@ void ImprimirDatosCredito(std::int32_t idcredito)
                 " clientes.apellidogarante || ' ' || clientes.nombregarante AS garante"
                 " FROM clientes JOIN creditos ON clientes.idcliente = creditos.idcliente"
                 " JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-                " WHERE cuotas.idcredito = :c ORDER BY cuotas.numcuota"),
-            {{QStringLiteral(":c"), idcredito}});
-        if (rs->AtEOF()) {
-            MsgE(QStringLiteral("No hay datos para imprimir el credito"));
-            return;
-        }
-        std::unique_ptr<report::Report> rpt = CrearReporte(QStringLiteral("ARCreditosDatos"));
-        auto campo = [&](const char* columna) { return rs->Fields(QString::fromLatin1(columna)); };
-        const QString numero = QStringLiteral("Datos del credito Nº:");
-        rpt->caption = numero + Ceros(idcredito, 7);
-        rpt->control(QStringLiteral("LabelEmpresa")).setText(OpcionesSistema.empresa);
-        rpt->control(QStringLiteral("LabelTitulo")).setText(numero + Ceros(idcredito, 6));
-        rpt->control(QStringLiteral("FieldLeg")).setText(campo("numlegajo").toText());
-        rpt->control(QStringLiteral("FieldCli")).setText(campo("cliente").toText());
-        rpt->control(QStringLiteral("FieldCiu")).setText(campo("localidad").toText());
-        rpt->control(QStringLiteral("FieldDom")).setText(campo("domicilio").toText());
-        rpt->control(QStringLiteral("FieldCred")).setText(Ceros(idcredito, 6));
-        rpt->control(QStringLiteral("FieldCuot")).setText(Ceros(campo("numcuotas").toLong(), 3));
-        rpt->control(QStringLiteral("FieldFecha"))
-            .setText(FechaCorta(campo("fechacredito").toDate()));
-        rpt->control(QStringLiteral("FieldTasa")).setText(QString::number(campo("tasa").toDouble(), 'g', 15));
-        rpt->control(QStringLiteral("FieldCap")).setText(campo("importeafinanciar").toCurrency().texto());
-        rpt->setData(std::move(rs));
-        MostrarInforme(*rpt);
+                " WHERE cuotas.idcredito = :c ORDER BY cuotas.numcuota");
+        pedido.parametros = {{QStringLiteral(":c"), idcredito}};
+        pedido.siVacio = [] { MsgE(QStringLiteral("No hay datos para imprimir el credito")); };
+        pedido.crear = [] { return CrearReporte(QStringLiteral("ARCreditosDatos")); };
+        pedido.caption = numero + Ceros(idcredito, 7);
+        pedido.empresa = OpcionesSistema.empresa;
+        pedido.titulo = numero + Ceros(idcredito, 6);
+        pedido.completar = [&](report::Report& rpt) {
+            const dao::Recordset& rs = *rpt.data();
+            auto campo = [&](const char* columna) { return rs.Fields(QString::fromLatin1(columna)); };
+            rpt.control(QStringLiteral("FieldLeg")).setText(campo("numlegajo").toText());
+            rpt.control(QStringLiteral("FieldCli")).setText(campo("cliente").toText());
+            rpt.control(QStringLiteral("FieldCiu")).setText(campo("localidad").toText());
+            rpt.control(QStringLiteral("FieldDom")).setText(campo("domicilio").toText());
+            rpt.control(QStringLiteral("FieldCred")).setText(Ceros(idcredito, 6));
+            rpt.control(QStringLiteral("FieldCuot")).setText(Ceros(campo("numcuotas").toLong(), 3));
+            rpt.control(QStringLiteral("FieldFecha")).setText(FechaCorta(campo("fechacredito").toDate()));
+            rpt.control(QStringLiteral("FieldTasa")).setText(QString::number(campo("tasa").toDouble(), 'g', 15));
+            rpt.control(QStringLiteral("FieldCap")).setText(campo("importeafinanciar").toCurrency().texto());
+        };
+        ImprimirConProtocolo(pedido);
     });
 }

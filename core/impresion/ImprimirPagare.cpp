@@ -1,7 +1,7 @@
 #include "core/impresion/ImprimirPagare.h"
 
 #include "core/reglas/Calendario.h"
-#include "core/datos/Conexion.h"
+#include "core/datos/BaseAbierta.h"
 #include "core/impresion/EtiquetasPagare.h"
 #include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
@@ -22,7 +22,7 @@ struct Partes {
 Partes LeerPartes(std::int32_t idcliente)
 {
     Partes p;
-    auto rs = BaseDatos->OpenRecordset(
+    auto rs = BaseAbierta().OpenRecordset(
         QStringLiteral("SELECT clientes.*, clientes.cadciudad AS localidad FROM clientes WHERE idcliente = :id"),
         {{QStringLiteral(":id"), idcliente}});
     if (rs->AtEOF()) return p;
@@ -46,7 +46,7 @@ Partes LeerPartes(std::int32_t idcliente)
 std::unique_ptr<dao::Recordset> CargarRecPagare(std::int32_t idcredito)
 {
     return Atrapar<std::unique_ptr<dao::Recordset>>(QStringLiteral("Error cargando el registro del pagare"), nullptr, [&] {
-        return BaseDatos->OpenRecordset(
+        return BaseAbierta().OpenRecordset(
             QStringLiteral(
                 "SELECT creditos.idcredito AS idcredito, creditos.idcliente AS idcliente,"
                 " creditos.numcuotas AS numcuotas, creditos.importecuota AS importecuota,"
@@ -69,51 +69,53 @@ void ImprimirPagare(std::int32_t idcliente, std::int32_t idcredito, Importe, std
 {
     AtraparProcedimiento(QStringLiteral("Error imprimiendo el pagare"), [&] {
         const Partes p = LeerPartes(idcliente);
-        std::unique_ptr<dao::Recordset> rs = CargarRecPagare(idcredito);
-        if (!rs) throw std::runtime_error("No se pudieron leer las cuotas del credito");
-        if (rs->AtEOF()) {
-            MsgI(QStringLiteral("No hay datos para imprimir el pagare"));
-            return;
-        }
-        std::unique_ptr<report::Report> rpt = CrearReporte(QStringLiteral("ARPagare"));
+        PedidoImpresion pedido;
+        pedido.abrir = [&] {
+            std::unique_ptr<dao::Recordset> rs = CargarRecPagare(idcredito);
+            if (!rs) throw std::runtime_error("No se pudieron leer las cuotas del credito");
+            return rs;
+        };
+        pedido.siVacio = [] { MsgI(QStringLiteral("No hay datos para imprimir el pagare")); };
+        pedido.crear = [] { return CrearReporte(QStringLiteral("ARPagare")); };
+        pedido.completar = [&](report::Report& rpt) {
+            const dao::Recordset& rs = *rpt.data();
+            const std::int32_t numcuotas = rs.Fields(QStringLiteral("numcuotas")).toLong();
+            const Importe importecuota = rs.Fields(QStringLiteral("importecuota")).toCurrency();
+            const QDate primerVto = rs.Fields(QStringLiteral("fechavencimiento1")).toDate();
+            const Importe prestamo = rs.Fields(QStringLiteral("importeprestamo")).toCurrency();
+            const Importe totalcredito = rs.Fields(QStringLiteral("totalcredito")).toCurrency();
+            const QString fecha = FormatearFecha(Hoy());
 
-        const std::int32_t numcuotas = rs->Fields(QStringLiteral("numcuotas")).toLong();
-        const Importe importecuota = rs->Fields(QStringLiteral("importecuota")).toCurrency();
-        const QDate primerVto = rs->Fields(QStringLiteral("fechavencimiento1")).toDate();
-        const Importe prestamo = rs->Fields(QStringLiteral("importeprestamo")).toCurrency();
-        const Importe totalcredito = rs->Fields(QStringLiteral("totalcredito")).toCurrency();
-        const QString fecha = FormatearFecha(Hoy());
-        rpt->setData(std::move(rs));
+            const QString parrafo = ReemplazarEtiquetas(
+                OpcionesSistema.parrafomutuo,
+                {{QStringLiteral("[NOMBRECLIENTE]"), p.cliente},
+                 {QStringLiteral("[DOCUMENTOCLIENTE]"), p.numdocumento},
+                 {QStringLiteral("[DOMICILIOCLIENTE]"), p.domicilio},
+                 {QStringLiteral("[CIUDADCLIENTE]"), p.localidad},
+                 {QStringLiteral("[IMPORTEPRESTAMO]"), prestamo.texto()},
+                 {QStringLiteral("[TOTALCREDITO]"), totalcredito.texto()},
+                 {QStringLiteral("[CANTCUOTAS]"), QString::number(numcuotas)},
+                 {QStringLiteral("[IMPORTECUOTA]"), importecuota.texto()},
+                 {QStringLiteral("[PRIMERVENCIMIENTO]"), primerVto.toString(QStringLiteral("dd/MM/yyyy"))},
+                 {QStringLiteral("[DOMICILIOEMPRESA]"), OpcionesSistema.domicilio},
+                 {QStringLiteral("[CIUDADEMPRESA]"), OpcionesSistema.ciudad},
+                 {QStringLiteral("[FECHA]"), fecha}});
+            rpt.control(QStringLiteral("rtf")).replaceField(QStringLiteral("PARRAFO1"), parrafo);
 
-        const QString parrafo = ReemplazarEtiquetas(
-            OpcionesSistema.parrafomutuo,
-            {{QStringLiteral("[NOMBRECLIENTE]"), p.cliente},
-             {QStringLiteral("[DOCUMENTOCLIENTE]"), p.numdocumento},
-             {QStringLiteral("[DOMICILIOCLIENTE]"), p.domicilio},
-             {QStringLiteral("[CIUDADCLIENTE]"), p.localidad},
-             {QStringLiteral("[IMPORTEPRESTAMO]"), prestamo.texto()},
-             {QStringLiteral("[TOTALCREDITO]"), totalcredito.texto()},
-             {QStringLiteral("[CANTCUOTAS]"), QString::number(numcuotas)},
-             {QStringLiteral("[IMPORTECUOTA]"), importecuota.texto()},
-             {QStringLiteral("[PRIMERVENCIMIENTO]"), primerVto.toString(QStringLiteral("dd/MM/yyyy"))},
-             {QStringLiteral("[DOMICILIOEMPRESA]"), OpcionesSistema.domicilio},
-             {QStringLiteral("[CIUDADEMPRESA]"), OpcionesSistema.ciudad},
-             {QStringLiteral("[FECHA]"), fecha}});
-        rpt->control(QStringLiteral("rtf")).replaceField(QStringLiteral("PARRAFO1"), parrafo);
+            rpt.control(QStringLiteral("FieldCliente")).setText(p.cliente);
+            rpt.control(QStringLiteral("FieldDocumento")).setText(p.numdocumento);
+            rpt.control(QStringLiteral("FieldNacionalidad")).setText(p.nacionalidad);
+            rpt.control(QStringLiteral("FieldDomicilio")).setText(p.domicilio);
+            rpt.control(QStringLiteral("FieldTelCliente")).setText(p.telefono);
+            rpt.control(QStringLiteral("FieldGarante")).setText(p.garante);
+            rpt.control(QStringLiteral("FieldDocumentoGarante")).setText(p.documentogarante);
+            rpt.control(QStringLiteral("FieldNacionalidadGarante")).setText(p.nacionalidadgarante);
+            rpt.control(QStringLiteral("FieldDomicilioGarante")).setText(p.domiciliogarante);
+            rpt.control(QStringLiteral("FieldTelGarante")).setText(p.telefonogarante);
 
-        rpt->control(QStringLiteral("FieldCliente")).setText(p.cliente);
-        rpt->control(QStringLiteral("FieldDocumento")).setText(p.numdocumento);
-        rpt->control(QStringLiteral("FieldNacionalidad")).setText(p.nacionalidad);
-        rpt->control(QStringLiteral("FieldDomicilio")).setText(p.domicilio);
-        rpt->control(QStringLiteral("FieldTelCliente")).setText(p.telefono);
-        rpt->control(QStringLiteral("FieldGarante")).setText(p.garante);
-        rpt->control(QStringLiteral("FieldDocumentoGarante")).setText(p.documentogarante);
-        rpt->control(QStringLiteral("FieldNacionalidadGarante")).setText(p.nacionalidadgarante);
-        rpt->control(QStringLiteral("FieldDomicilioGarante")).setText(p.domiciliogarante);
-        rpt->control(QStringLiteral("FieldTelGarante")).setText(p.telefonogarante);
-
-        rpt->control(QStringLiteral("LabelEncabezado")).setText(OpcionesSistema.empresa);
-        rpt->control(QStringLiteral("LabelLugarFecha")).setText(OpcionesSistema.ciudad + QLatin1Char(' ') + fecha);
-        MostrarInforme(*rpt);
+            rpt.control(QStringLiteral("LabelEncabezado")).setText(OpcionesSistema.empresa);
+            rpt.control(QStringLiteral("LabelLugarFecha")).setText(OpcionesSistema.ciudad + QLatin1Char(' ') + fecha);
+        };
+        ImprimirConProtocolo(pedido);
     });
 }

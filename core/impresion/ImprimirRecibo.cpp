@@ -1,6 +1,6 @@
 #include "core/impresion/ImprimirRecibo.h"
 
-#include "core/datos/Conexion.h"
+#include "core/datos/BaseAbierta.h"
 #include "core/servicios/Atrapar.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
@@ -8,7 +8,7 @@
 
 std::unique_ptr<dao::Recordset> AbrirRecibo(std::int32_t numrecibo)
 {
-    return BaseDatos->OpenRecordset(
+    return BaseAbierta().OpenRecordset(
         QStringLiteral(
             "SELECT creditos.idcredito AS midcredito, creditos.numcuotas AS numcuotas,"
             " creditos.importesellado AS mimpsellado, clientes.numlegajo AS numlegajo,"
@@ -29,13 +29,15 @@ std::unique_ptr<dao::Recordset> AbrirRecibo(std::int32_t numrecibo)
 void ImprimirRecibo(std::int32_t numrecibo)
 {
     AtraparProcedimiento(QStringLiteral("Error imprimiendo el recibo"), [&] {
-        if (AbrirRecibo(numrecibo)->AtEOF()) {
-            MsgI(QStringLiteral("No hay datos para mostrar en el recibo"));
-            return;
-        }
-        std::unique_ptr<report::Report> rpt = CrearReporte(QStringLiteral("ARRecibo"));
+        PedidoImpresion pedido;
+        pedido.abrir = [&] { return AbrirRecibo(numrecibo); };
+        pedido.siVacio = [] { MsgI(QStringLiteral("No hay datos para mostrar en el recibo")); };
+        pedido.crear = [] { return CrearReporte(QStringLiteral("ARRecibo")); };
         // The layout runs the receipt's fixed query itself; it is handed only the number.
-        rpt->control(QStringLiteral("FieldCondicion")).setValue(dao::Value(numrecibo));
-        MostrarInforme(*rpt);
+        pedido.entregarFilas = false;
+        pedido.completar = [&](report::Report& rpt) {
+            rpt.control(QStringLiteral("FieldCondicion")).setValue(dao::Value(numrecibo));
+        };
+        ImprimirConProtocolo(pedido);
     });
 }

@@ -1,11 +1,9 @@
 #include "core/impresion/ProtocoloImpresion.h"
 
-#include "core/datos/Conexion.h"
+#include "core/datos/BaseAbierta.h"
 #include "core/servicios/Mensajes.h"
 #include "core/servicios/Servicios.h"
 #include "platform/report/Engine.h"
-
-#include <stdexcept>
 
 bool MostrarInforme(report::Report& informe)
 {
@@ -25,8 +23,7 @@ bool ImprimirConProtocolo(const PedidoImpresion& p)
     if (p.abrir) {
         filas = p.abrir();
     } else {
-        if (!BaseDatos) throw std::logic_error("no database open");
-        filas = BaseDatos->OpenRecordset(p.sql, p.parametros, p.tipos);
+        filas = BaseAbierta().OpenRecordset(p.sql, p.parametros, p.tipos);
     }
     if (!filas || filas->AtEOF()) {
         if (p.siVacio) p.siVacio();

@@ -16,7 +16,7 @@ struct PedidoImpresion {
     QString sql;
     dao::Params parametros;
     dao::ColumnTypes tipos;  // types of result columns that have no declared type
-    // Opens the rows instead of BaseDatos (tests, or an opener with its own query).
+    // Opens the rows instead of the open connection (tests, or an opener with its own query).
     std::function<std::unique_ptr<dao::Recordset>()> abrir;
     // The opener's message for an empty result; none: the print stops silently.
     std::function<void()> siVacio;
