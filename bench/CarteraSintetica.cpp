@@ -1,5 +1,7 @@
 #include "CarteraSintetica.h"
 
+#include "core/reglas/FormulasPrestamo.h"
+
 #include <QStringList>
 #include <array>
 #include <random>
@@ -33,9 +35,6 @@ struct Ingreso {
     bool comun;
 };
 
-const std::array<const char*, 7> kFormulas{"SISTEMA FRANCES", "METODO LINEAL", "METODO SIMPLE I", "METODO DIRECTO",
-                                           "METODO SIMPLE II", "AMORTIZACION AMERICANA", "FORMULA MANUAL"};
-const std::array<const char*, 5> kTipos{"MENSUAL", "BIMESTRAL", "QUINCENAL", "SEMANAL", "DIARIO"};
 const std::array<int, 6> kPlazos{3, 6, 9, 12, 18, 24};
 
 class Azar {
@@ -198,12 +197,12 @@ void Escribir(dao::Database& db, const std::vector<Credito>& creditos, const std
                     {S(":fin"), total},
                     {S(":n"), int(c.cuotas.size())},
                     {S(":f"), c.fecha},
-                    {S(":formula"), S(kFormulas[c.formula])},
+                    {S(":formula"), S(NombresFormulas[c.formula])},
                     {S(":total"), total},
                     {S(":v1"), c.cuotas.front().vencimiento},
                     {S(":cuota"), c.cuota},
                     {S(":nf"), double(c.formula + 1)},
-                    {S(":tipo"), S(kTipos[c.tipo])},
+                    {S(":tipo"), S(NombresVencimientos[c.tipo])},
                     {S(":fin2"), Fecha(c.finalizacion)},
                     {S(":bloq"), Fecha(c.bloqueo)}});
         for (const Cuota& q : c.cuotas) {

@@ -15,14 +15,7 @@
 // Every floating step is one double operation in the written order (the build forbids
 // contraction). amt(x) is Importe::desdeDouble: times 10,000, ties to even.
 
-const std::array<const char*, 7> NombresFormulas = {
-    "SISTEMA FRANCES", "METODO LINEAL", "METODO SIMPLE I", "METODO DIRECTO", "METODO SIMPLE II",
-    "AMORTIZACION AMERICANA", "FORMULA MANUAL"};
-const std::array<const char*, 5> NombresVencimientos = {"MENSUAL", "BIMESTRAL", "QUINCENAL", "SEMANAL", "DIARIO"};
-
 namespace {
-enum Formula { Frances = 1, Lineal, SimpleI, Directo, SimpleII, Americana, Manual };
-
 template <std::size_t N>
 std::array<QString, N> comoTextos(const std::array<const char*, N>& nombres)
 {

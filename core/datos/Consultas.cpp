@@ -2,6 +2,7 @@
 
 #include "core/servicios/Atrapar.h"
 #include "core/datos/BaseAbierta.h"
+#include "core/datos/CondicionesCuota.h"
 #include "core/reglas/FechaCorta.h"
 #include "core/datos/LineasDeCobro.h"
 #include "core/servicios/Servicios.h"
@@ -37,16 +38,14 @@ std::int32_t CuotasImpagasSinAtrapar(std::int32_t idcredito)
 {
     return Contar("SELECT count(cuotas.numfactura) AS cantidad FROM creditos"
                   " INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-                  " WHERE cuotas.idcredito = :c AND cuotas.fechacobro IS NULL"
-                  " AND cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin",
+                  " WHERE cuotas.idcredito = :c AND " SQL_CUOTA_ADEUDADA,
                   {{P(":c"), idcredito}});
 }
 
 std::int32_t CuotasAbiertasAlDia(std::int32_t idcredito, const char* comparacion)
 {
     const QString sql = P("SELECT count(numfactura) AS cantidad FROM cuotas WHERE idcredito = :c"
-                          " AND fechacobro IS NULL AND fecharefinanciacion IS NULL AND NOT cuotacomodin"
-                          " AND fechavencimiento2 ") +
+                          " AND " SQL_CUOTA_ADEUDADA " AND fechavencimiento2 ") +
                         P(comparacion) + P(" :hoy");
     auto rs = BaseAbierta().OpenRecordset(sql, {{P(":c"), idcredito}, {P(":hoy"), Hoy()}});
     return rs->Fields(P("cantidad")).toLong();
@@ -150,8 +149,7 @@ std::int32_t CuotasImpagas(std::int32_t idcredito)
 std::int32_t ObtenerCuotasCobradas(std::int32_t idcredito)
 {
     return Atrapar(P("Error en funcion ObtenerCuotasCobradas"), std::int32_t(0), [&] {
-        return Contar("SELECT count(numfactura) AS cantidad FROM cuotas WHERE idcredito = :c"
-                      " AND fechacobro IS NOT NULL AND fecharefinanciacion IS NULL AND NOT cuotacomodin",
+        return Contar("SELECT count(numfactura) AS cantidad FROM cuotas WHERE idcredito = :c AND " SQL_CUOTA_COBRADA,
                       {{P(":c"), idcredito}});
     });
 }
@@ -230,8 +228,7 @@ std::int32_t ObtenerUltimoLegajo()
 QString ObtenerUltimaFechaCobro(std::int32_t idcredito)
 {
     return Atrapar(P("Error en funcion ObtenerUltimaFechaCobro"), QString(), [&] {
-        auto rs = Abrir("SELECT fechacobro FROM cuotas WHERE idcredito = :c AND fechacobro IS NOT NULL"
-                        " AND fecharefinanciacion IS NULL AND NOT cuotacomodin"
+        auto rs = Abrir("SELECT fechacobro FROM cuotas WHERE idcredito = :c AND " SQL_CUOTA_COBRADA
                         " ORDER BY fechacobro DESC LIMIT 1",
                         {{P(":c"), idcredito}});
         if (rs->AtEOF()) return QString();

@@ -2,6 +2,7 @@
 
 #include "core/servicios/Atrapar.h"
 #include "core/datos/BaseAbierta.h"
+#include "core/datos/CondicionesCuota.h"
 #include "core/reglas/CalculosPrestamo.h"
 #include "core/datos/LineasDeCobro.h"
 #include "core/servicios/Servicios.h"
@@ -82,8 +83,7 @@ std::unique_ptr<dao::Recordset> CuotasEnMora(std::int32_t idcredito, const QDate
     return BaseAbierta().OpenRecordset(
         P("SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
           " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-          " WHERE cuotas.idcredito = :c AND cuotas.fechacobro IS NULL AND cuotas.fecharefinanciacion IS NULL"
-          " AND NOT cuotas.cuotacomodin AND cuotas.fechavencimiento2 < :d"
+          " WHERE cuotas.idcredito = :c AND " SQL_CUOTA_ADEUDADA " AND cuotas.fechavencimiento2 < :d"
           " AND creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL"),
         {{P(":c"), idcredito}, {P(":d"), fecha}});
 }
@@ -119,8 +119,7 @@ Importe ObtenerSaldoCredito(std::int32_t idcredito, const QDate& fecha)
         auto rs = BaseAbierta().OpenRecordset(
             P("SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
               " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-              " WHERE cuotas.idcredito = :c AND NOT cuotas.cuotacomodin AND cuotas.fecharefinanciacion IS NULL"
-              " AND cuotas.fechacobro IS NULL"),
+              " WHERE cuotas.idcredito = :c AND " SQL_CUOTA_ADEUDADA),
             {{P(":c"), idcredito}});
         if (rs->AtEOF()) return Importe();
         const LineasDeCobro lineas = LineasDeCobro::DeCredito(idcredito);
@@ -136,8 +135,7 @@ Importe ObtenerSaldoCliente(std::int32_t idcliente)
         auto rs = BaseAbierta().OpenRecordset(
             P("SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
               " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-              " WHERE creditos.idcliente = :id AND NOT cuotas.cuotacomodin AND cuotas.fechacobro IS NULL"
-              " AND cuotas.fecharefinanciacion IS NULL AND creditos.fechafinalizacion IS NULL"
+              " WHERE creditos.idcliente = :id AND " SQL_CUOTA_ADEUDADA " AND creditos.fechafinalizacion IS NULL"
               " AND creditos.fechabloqueo IS NULL"),
             {{P(":id"), idcliente}});
         if (rs->AtEOF()) return Importe();

@@ -1,5 +1,6 @@
 #include "core/reglas/CalculosPrestamo.h"
 
+#include "core/reglas/FormulasPrestamo.h"
 #include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
 #include "core/servicios/Servicios.h"
@@ -21,7 +22,7 @@ Importe CalcularImporteFinanciado(double tasa, Importe importe, std::int32_t cuo
     Importe resultado = importe;
     return Atrapar(QStringLiteral("Error en funcion CalcularImporteFinanciado"), importe, [&] {
         if (!(tasa > 0)) return resultado;
-        if (OpcionesSistema.formula == 3) {
+        if (OpcionesSistema.formula == SimpleI) {
             const double tasaDiaria = (tasa / 365) / 100;
             const Importe interesDiario = Importe::desdeDouble(importe.aDouble() * tasaDiaria);
             const QDate hoy = Hoy();
@@ -33,7 +34,7 @@ Importe CalcularImporteFinanciado(double tasa, Importe importe, std::int32_t cuo
                 __builtin_mul_overflow(cuotas - 1, OpcionesSistema.diasvencimientofinanciacion, &diasResto))
                 throw std::overflow_error("Desbordamiento");
             resultado = importe + (interesDiario * diasPrimera + interesDiario * diasResto);
-        } else if (OpcionesSistema.formula == 5) {
+        } else if (OpcionesSistema.formula == SimpleII) {
             resultado = importe + Importe::desdeDouble((importe.aDouble() * tasa) / 100);
         }
         return resultado;

@@ -8,7 +8,7 @@
 #include <QDate>
 #include <cstdint>
 
-// The total to repay under OpcionesSistema.formula (3 "METODO SIMPLE I", 5 "METODO SIMPLE II") and
+// The total to repay under OpcionesSistema.formula (SimpleI, SimpleII of core/reglas/FormulasPrestamo.h) and
 // diasvencimientofinanciacion; any other formula, a rate not above 0 or a fault answer the amount.
 Importe CalcularImporteFinanciado(double tasa, Importe importe, std::int32_t cuotas, QDate primerVencimiento);
 
