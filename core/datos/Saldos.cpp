@@ -10,11 +10,12 @@
 #include <algorithm>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 // The sums read a credit's (or a client's) installments and collection lines in one query each and
 // apply to every installment the same step as the single-installment routines.
 
 namespace {
-QString P(const char* s) { return QString::fromLatin1(s); }
 
 // An empty text in fechacobromora means "not set", like Null.
 QDate InicioMoraFijado(const dao::Value& v)
@@ -35,8 +36,8 @@ Paso PasoDeMora(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_
                 const dao::Recordset& fila, const QDate& fecha)
 {
     const Importe base = importeDebido - lineas.parcial(idcredito, numcuota);
-    QDate inicio = InicioMoraFijado(fila.Fields(P("fechacobromora")));
-    if (!inicio.isValid()) inicio = fila.Fields(P("fechavencimiento2")).toDate();
+    QDate inicio = InicioMoraFijado(fila.Fields(u"fechacobromora"_s));
+    if (!inicio.isValid()) inicio = fila.Fields(u"fechavencimiento2"_s).toDate();
     const Importe cobrada = lineas.moraCobradaDespuesDe(idcredito, numcuota, inicio);
     const Importe calculada = SinFalloInformado([&] { return CalcularInteresMora(base, inicio, fecha); });
     return {base, MoraAdeudada(calculada, cobrada)};
@@ -46,8 +47,8 @@ Paso PasoDeMora(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_
 Paso PasoDeCuota(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota,
                  const dao::Recordset& fila, const QDate& fecha)
 {
-    const bool primerVencimiento = fila.Fields(P("fechavencimiento1")).toDate() >= fecha;
-    const Importe debido = fila.Fields(P(primerVencimiento ? "importe1" : "importe2")).toCurrency();
+    const bool primerVencimiento = fila.Fields(u"fechavencimiento1"_s).toDate() >= fecha;
+    const Importe debido = fila.Fields(QString::fromLatin1(primerVencimiento ? "importe1" : "importe2")).toCurrency();
     return PasoDeMora(lineas, idcredito, numcuota, debido, fila, fecha);
 }
 
@@ -61,19 +62,19 @@ Paso PasoDeCuota(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32
 std::unique_ptr<dao::Recordset> LeerCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha,
                                           bool soloVencida)
 {
-    const QString sql = P("SELECT " COLUMNAS_CUOTA ", cuotas.fechacobro AS fechacobro FROM cuotas"
-                          " WHERE cuotas.idcredito = :c AND cuotas.numcuota = :q");
+    const QString sql = u"SELECT " COLUMNAS_CUOTA ", cuotas.fechacobro AS fechacobro FROM cuotas"
+                         " WHERE cuotas.idcredito = :c AND cuotas.numcuota = :q"_s;
     if (!soloVencida)
-        return BaseAbierta().OpenRecordset(sql, {{P(":c"), idcredito}, {P(":q"), numcuota}});
-    return BaseAbierta().OpenRecordset(sql + P(" AND cuotas.fechavencimiento2 < :d"),
-                                       {{P(":c"), idcredito}, {P(":q"), numcuota}, {P(":d"), fecha}});
+        return BaseAbierta().OpenRecordset(sql, {{u":c"_s, idcredito}, {u":q"_s, numcuota}});
+    return BaseAbierta().OpenRecordset(sql + u" AND cuotas.fechavencimiento2 < :d"_s,
+                                       {{u":c"_s, idcredito}, {u":q"_s, numcuota}, {u":d"_s, fecha}});
 }
 
 // Nothing for a missing or paid installment.
 std::optional<Paso> PasoDeUnaCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha, bool soloVencida)
 {
     auto rs = LeerCuota(idcredito, numcuota, fecha, soloVencida);
-    if (rs->AtEOF() || !rs->Fields(P("fechacobro")).isNull()) return std::nullopt;
+    if (rs->AtEOF() || !rs->Fields(u"fechacobro"_s).isNull()) return std::nullopt;
     return PasoDeCuota(LineasDeCobro::DeCuota(idcredito, numcuota), idcredito, numcuota, *rs, fecha);
 }
 
@@ -81,14 +82,14 @@ std::optional<Paso> PasoDeUnaCuota(std::int32_t idcredito, std::int32_t numcuota
 std::unique_ptr<dao::Recordset> CuotasEnMora(std::int32_t idcredito, const QDate& fecha)
 {
     return BaseAbierta().OpenRecordset(
-        P("SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
-          " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-          " WHERE cuotas.idcredito = :c AND " SQL_CUOTA_ADEUDADA " AND cuotas.fechavencimiento2 < :d"
-          " AND creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL"),
-        {{P(":c"), idcredito}, {P(":d"), fecha}});
+        u"SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
+         " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
+         " WHERE cuotas.idcredito = :c AND " SQL_CUOTA_ADEUDADA " AND cuotas.fechavencimiento2 < :d"
+         " AND creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL"_s,
+        {{u":c"_s, idcredito}, {u":d"_s, fecha}});
 }
 
-std::int32_t NumCuota(const dao::Recordset& fila) { return fila.Fields(P("numcuota")).toLong(); }
+std::int32_t NumCuota(const dao::Recordset& fila) { return fila.Fields(u"numcuota"_s).toLong(); }
 }
 
 Importe MoraAdeudada(Importe calculada, Importe cobrada)
@@ -98,7 +99,7 @@ Importe MoraAdeudada(Importe calculada, Importe cobrada)
 
 Importe ObtenerSaldoCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha)
 {
-    return Atrapar(P("Error en funcion ObtenerSaldoCuota"), Importe(), [&] {
+    return Atrapar(u"Error en funcion ObtenerSaldoCuota"_s, Importe(), [&] {
         const auto p = PasoDeUnaCuota(idcredito, numcuota, fecha, false);
         return p ? p->saldo() : Importe();
     });
@@ -106,7 +107,7 @@ Importe ObtenerSaldoCuota(std::int32_t idcredito, std::int32_t numcuota, const Q
 
 Importe ObtenerMoraCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha)
 {
-    return Atrapar(P("Error en funcion ObtenerMoraCuota"), Importe(), [&] {
+    return Atrapar(u"Error en funcion ObtenerMoraCuota"_s, Importe(), [&] {
         const auto p = PasoDeUnaCuota(idcredito, numcuota, fecha, true);
         return p ? p->moraAdeudada : Importe();
     });
@@ -114,13 +115,13 @@ Importe ObtenerMoraCuota(std::int32_t idcredito, std::int32_t numcuota, const QD
 
 Importe ObtenerSaldoCredito(std::int32_t idcredito, const QDate& fecha)
 {
-    return Atrapar(P("Error en funcion ObtenerSaldoCredito"), Importe(), [&] {
+    return Atrapar(u"Error en funcion ObtenerSaldoCredito"_s, Importe(), [&] {
         // The credit's own state is not tested: a finished or blocked credit still owes its open installments.
         auto rs = BaseAbierta().OpenRecordset(
-            P("SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
+            QString::fromLatin1("SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
               " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
               " WHERE cuotas.idcredito = :c AND " SQL_CUOTA_ADEUDADA),
-            {{P(":c"), idcredito}});
+            {{u":c"_s, idcredito}});
         if (rs->AtEOF()) return Importe();
         const LineasDeCobro lineas = LineasDeCobro::DeCredito(idcredito);
         Importe suma;
@@ -131,25 +132,25 @@ Importe ObtenerSaldoCredito(std::int32_t idcredito, const QDate& fecha)
 
 Importe ObtenerSaldoCliente(std::int32_t idcliente)
 {
-    return Atrapar(P("Error en funcion ObtenerSaldoCliente"), Importe(), [&] {
+    return Atrapar(u"Error en funcion ObtenerSaldoCliente"_s, Importe(), [&] {
         auto rs = BaseAbierta().OpenRecordset(
-            P("SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
-              " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-              " WHERE creditos.idcliente = :id AND " SQL_CUOTA_ADEUDADA " AND creditos.fechafinalizacion IS NULL"
-              " AND creditos.fechabloqueo IS NULL"),
-            {{P(":id"), idcliente}});
+            u"SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
+             " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
+             " WHERE creditos.idcliente = :id AND " SQL_CUOTA_ADEUDADA " AND creditos.fechafinalizacion IS NULL"
+             " AND creditos.fechabloqueo IS NULL"_s,
+            {{u":id"_s, idcliente}});
         if (rs->AtEOF()) return Importe();
         const LineasDeCobro lineas = LineasDeCobro::DeCreditosVigentesDelCliente(idcliente);
         Importe suma;
         for (; !rs->AtEOF(); rs->MoveNext())
-            suma += PasoDeCuota(lineas, rs->Fields(P("idcredito")).toLong(), NumCuota(*rs), *rs, Hoy()).saldo();
+            suma += PasoDeCuota(lineas, rs->Fields(u"idcredito"_s).toLong(), NumCuota(*rs), *rs, Hoy()).saldo();
         return suma;
     });
 }
 
 Importe ObtenerMoraCredito(std::int32_t idcredito, const QDate& fecha)
 {
-    return Atrapar(P("Error en funcion ObtenerMoraCredito"), Importe(), [&] {
+    return Atrapar(u"Error en funcion ObtenerMoraCredito"_s, Importe(), [&] {
         auto rs = CuotasEnMora(idcredito, fecha);
         if (rs->AtEOF()) return Importe();
         const LineasDeCobro lineas = LineasDeCobro::DeCredito(idcredito);
@@ -162,14 +163,14 @@ Importe ObtenerMoraCredito(std::int32_t idcredito, const QDate& fecha)
 
 Importe ObtenerSaldoMoraCredito(std::int32_t idcredito, const QDate& fecha)
 {
-    return Atrapar(P("Error en funcion ObtenerSaldoMoraCredito"), Importe(), [&] {
+    return Atrapar(u"Error en funcion ObtenerSaldoMoraCredito"_s, Importe(), [&] {
         auto rs = CuotasEnMora(idcredito, fecha);
         if (rs->AtEOF()) return Importe();
         const LineasDeCobro lineas = LineasDeCobro::DeCredito(idcredito);
         Importe suma;
         // Overdue installments owe their second amount, whatever their first due date.
         for (; !rs->AtEOF(); rs->MoveNext())
-            suma += PasoDeMora(lineas, idcredito, NumCuota(*rs), rs->Fields(P("importe2")).toCurrency(), *rs, fecha)
+            suma += PasoDeMora(lineas, idcredito, NumCuota(*rs), rs->Fields(u"importe2"_s).toCurrency(), *rs, fecha)
                         .saldo();
         return suma;
     });
@@ -177,22 +178,22 @@ Importe ObtenerSaldoMoraCredito(std::int32_t idcredito, const QDate& fecha)
 
 Importe ObtenerDiasMoraCredito(std::int32_t idcredito, const QDate& fecha)
 {
-    return Atrapar(P("Error en funcion ObtenerDiasMoraCredito"), Importe(), [&] {
+    return Atrapar(u"Error en funcion ObtenerDiasMoraCredito"_s, Importe(), [&] {
         auto rs = CuotasEnMora(idcredito, fecha);
         std::int64_t dias = 0;
-        for (; !rs->AtEOF(); rs->MoveNext()) dias += rs->Fields(P("fechavencimiento2")).toDate().daysTo(fecha);
+        for (; !rs->AtEOF(); rs->MoveNext()) dias += rs->Fields(u"fechavencimiento2"_s).toDate().daysTo(fecha);
         return Importe::desdePesos(dias);
     });
 }
 
 Importe ObtenerTotalCobrado(std::int32_t idcredito)
 {
-    return Atrapar(P("Error en funcion ObtenerTotalCobrado"), Importe(), [&] {
+    return Atrapar(u"Error en funcion ObtenerTotalCobrado"_s, Importe(), [&] {
         // Installment parts and late-interest lines alike; the engine adds the stored
         // ten-thousandths exactly and fails rather than overflow.
-        auto rs = BaseAbierta().OpenRecordset(P("SELECT SUM(importecobrado) AS suma FROM ingresos WHERE idcredito = :c"),
-                                              {{P(":c"), idcredito}}, {{P("suma"), dao::FieldType::Currency}});
-        const dao::Value suma = rs->Fields(P("suma"));
+        auto rs = BaseAbierta().OpenRecordset(u"SELECT SUM(importecobrado) AS suma FROM ingresos WHERE idcredito = :c"_s,
+                                              {{u":c"_s, idcredito}}, {{u"suma"_s, dao::FieldType::Currency}});
+        const dao::Value suma = rs->Fields(u"suma"_s);
         return suma.isNull() ? Importe() : suma.toCurrency();
     });
 }

@@ -11,8 +11,9 @@
 #include <QHash>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }
 
 TEST(SaldosDeCartera, LasSumasSonLaSumaDeSusCuotas)
@@ -33,10 +34,10 @@ TEST(SaldosDeCartera, LasSumasSonLaSumaDeSusCuotas)
     for (const QDate& dia : {p.hoy, p.hoy.addDays(-200), p.hoy.addDays(45)}) {
         QHash<std::int32_t, Importe> saldo, mora, saldoMora, dias, cliente;
         auto rs = BaseDatos->OpenRecordset(
-            S("SELECT cuotas.idcredito, cuotas.numcuota, cuotas.fechavencimiento2, cuotas.importevencimiento2,"
-              " creditos.idcliente, (creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL) AS vigente"
-              " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-              " WHERE cuotas.fechacobro IS NULL AND cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin"));
+            u"SELECT cuotas.idcredito, cuotas.numcuota, cuotas.fechavencimiento2, cuotas.importevencimiento2,"
+             " creditos.idcliente, (creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL) AS vigente"
+             " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
+             " WHERE cuotas.fechacobro IS NULL AND cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin"_s);
         for (; !rs->AtEOF(); rs->MoveNext()) {
             const std::int32_t c = rs->Fields(0).toLong(), q = rs->Fields(1).toLong();
             const QDate v2 = rs->Fields(2).toDate();
@@ -72,13 +73,13 @@ QString Huella(std::uint32_t semilla)
     p.clientes = 30, p.creditos = 60, p.cuotas = 700, p.cobros = 450, p.semilla = semilla;
     GenerarCartera(*EspacioTrabajo, *BaseDatos, p);
     auto rs = BaseDatos->OpenRecordset(
-        S("SELECT (SELECT SUM(idcliente * idcredito) || '/' || SUM(importeafinanciar) || '/' ||"
-          " COUNT(fechabloqueo) || '/' || COUNT(fechafinalizacion) FROM creditos) || '|' ||"
-          " (SELECT SUM(importevencimiento1) || '/' || SUM(julianday(fechavencimiento2)) || '/' ||"
-          " SUM(julianday(fechacobro)) || '/' || COUNT(fecharefinanciacion) || '/' || SUM(cuotacomodin) FROM cuotas)"
-          " || '|' || (SELECT SUM(importecobrado) || '/' || SUM(itemcomun) || '/' || SUM(julianday(fechacobro))"
-          " FROM ingresos) AS huella"));
-    return rs->Fields(S("huella")).toText();
+        u"SELECT (SELECT SUM(idcliente * idcredito) || '/' || SUM(importeafinanciar) || '/' ||"
+         " COUNT(fechabloqueo) || '/' || COUNT(fechafinalizacion) FROM creditos) || '|' ||"
+         " (SELECT SUM(importevencimiento1) || '/' || SUM(julianday(fechavencimiento2)) || '/' ||"
+         " SUM(julianday(fechacobro)) || '/' || COUNT(fecharefinanciacion) || '/' || SUM(cuotacomodin) FROM cuotas)"
+         " || '|' || (SELECT SUM(importecobrado) || '/' || SUM(itemcomun) || '/' || SUM(julianday(fechacobro))"
+         " FROM ingresos) AS huella"_s);
+    return rs->Fields(u"huella"_s).toText();
 }
 }
 
