@@ -118,9 +118,9 @@ Importe ObtenerSaldoCredito(std::int32_t idcredito, const QDate& fecha)
     return Atrapar(u"Error en funcion ObtenerSaldoCredito"_s, Importe(), [&] {
         // The credit's own state is not tested: a finished or blocked credit still owes its open installments.
         auto rs = BaseAbierta().OpenRecordset(
-            QString::fromLatin1("SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
-              " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-              " WHERE cuotas.idcredito = :c AND " SQL_CUOTA_ADEUDADA),
+            u"SELECT cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
+             " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
+             " WHERE " SQL_CUOTA_ADEUDADA " AND cuotas.idcredito = :c"_s,
             {{u":c"_s, idcredito}});
         if (rs->AtEOF()) return Importe();
         const LineasDeCobro lineas = LineasDeCobro::DeCredito(idcredito);

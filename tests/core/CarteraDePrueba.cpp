@@ -8,8 +8,6 @@ namespace {
 dao::Value F(const QDate& d) { return d.isValid() ? dao::Value(d) : dao::Value(); }
 }
 
-Importe Pesos(const char* texto) { return *Importe::parsear(QString::fromLatin1(texto)); }
-
 void InsertarCliente(std::int32_t id, const QString& legajo, const dao::Value& creditomaximo)
 {
     BaseDatos->Execute(u"INSERT INTO clientes (idcliente, nombre, apellido, numlegajo, creditomaximo)"
@@ -26,37 +24,6 @@ void InsertarCredito(std::int32_t id, std::int32_t cliente, const QDate& finaliz
                         {u":cap"_s, Pesos("3000")},
                         {u":fin"_s, F(finalizacion)},
                         {u":bloq"_s, F(bloqueo)}});
-}
-
-void InsertarCuota(const CuotaDePrueba& c)
-{
-    BaseDatos->Execute(u"INSERT INTO cuotas (numfactura, idcredito, numcuota, importevencimiento1, importevencimiento2,"
-                        " fechavencimiento1, fechavencimiento2, fechacobro, fecharefinanciacion, cuotacomodin,"
-                        " fechacobromora) VALUES (:f, :c, :q, :i1, :i2, :v1, :v2, :cobro, :ref, :com, :mora)"_s,
-                       {{u":f"_s, c.numfactura},
-                        {u":c"_s, c.credito},
-                        {u":q"_s, c.numcuota},
-                        {u":i1"_s, c.importe1},
-                        {u":i2"_s, c.importe2},
-                        {u":v1"_s, c.vencimiento1},
-                        {u":v2"_s, c.vencimiento2.isValid() ? c.vencimiento2 : c.vencimiento1},
-                        {u":cobro"_s, F(c.cobro)},
-                        {u":ref"_s, F(c.refinanciacion)},
-                        {u":com"_s, c.comodin},
-                        {u":mora"_s, F(c.inicioMora)}});
-}
-
-void InsertarIngreso(std::int32_t credito, std::int32_t numcuota, const QDate& fecha, Importe importe, bool comun,
-                     std::int32_t numrecibo)
-{
-    BaseDatos->Execute(u"INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, numrecibo, itemcomun)"
-                        " VALUES (:c, :q, :f, :i, :r, :comun)"_s,
-                       {{u":c"_s, credito},
-                        {u":q"_s, numcuota},
-                        {u":f"_s, fecha},
-                        {u":i"_s, importe},
-                        {u":r"_s, numrecibo},
-                        {u":comun"_s, comun}});
 }
 
 // Client 1: credit 10 current (installments collected, refinanced, wildcard, 10 days overdue, due today,

@@ -3,7 +3,7 @@
 #include "core/datos/Conexion.h"
 #include "core/datos/Opciones.h"
 #include "tests/support/BaseDatosDePrueba.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "core/datos/Opciones.h"
 #include "tests/core/CarteraDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,10 @@ protected:
     void SetUp() override
     {
         g.s.fijarHoy(QDate(2027, 3, 15));
-        OpcionesSistema = TOpcionesSistema{};
         OpcionesSistema.aplicarmora = true;
         OpcionesSistema.tasamora = 36.5;
         CargarCarteraChica();
     }
-    void TearDown() override { OpcionesSistema = TOpcionesSistema{}; }
 
     // Runs `cuerpo` with no open connection, so every query faults.
     template <class F>
@@ -37,4 +36,5 @@ protected:
 
     ConServiciosGrabadora g;
     BaseDatosDePrueba base;
+    OpcionesDePrueba opciones;
 };

@@ -2,7 +2,7 @@
 
 #include "core/reglas/Calendario.h"
 #include "core/datos/Opciones.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>
