@@ -76,10 +76,8 @@ ARCreditosDatos::ARCreditosDatos()
                  QString::fromUtf8(oculta))
             .visible = false;
 
-    Band& d = addBand(Section::Detail, 300);
-    d.background = Celeste;
+    Band& d = BandaDetalle(*this, 300);
     const TextStyle fila = TextStyle{}.size(80).middle();
-    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray);
     d.field(QStringLiteral("FieldObs"), QRect(150, 20, 2300, 260), {}, {}, fila);
     d.field(QStringLiteral("FieldCuota"), QRect(2600, 20, 1800, 260), {}, {}, TextStyle(fila).aligned(Align::Center));
     d.field(QStringLiteral("FieldVencimiento"), QRect(4600, 20, 2400, 260), QStringLiteral("fechavencimiento1"),

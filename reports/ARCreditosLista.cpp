@@ -48,9 +48,7 @@ ARCreditosLista::ARCreditosLista()
     }
     BarraColumnas(ph, 1080, 440, captions, 80);
 
-    Band& d = addBand(Section::Detail, 300);
-    d.background = Celeste;
-    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray);
+    Band& d = BandaDetalle(*this, 300);
     x = 60;
     for (const Col& c : cols) {
         d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),

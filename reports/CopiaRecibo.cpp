@@ -107,10 +107,8 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
         c.band[QStringLiteral("FieldObservaciones")].setText(rs.Fields(QStringLiteral("observaciones")).toText());
     };
 
-    Band& d = addBand(Section::Detail, 400);
-    d.background = Celeste;
+    Band& d = BandaDetalle(*this, 400);
     const TextStyle linea = TextStyle{}.size(90).middle();
-    d.line(QStringLiteral("LineFila"), QPoint(0, 399), QPoint(ancho, 399), 10, Qt::gray);
     d.field(QStringLiteral("FieldOperacion"), QRect(150, 55, 1400, 290), QStringLiteral("midcredito"),
             QStringLiteral("000000"), linea);
     d.field(QStringLiteral("FieldCuota"), QRect(1700, 55, 1200, 290), {}, {}, linea);
