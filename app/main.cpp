@@ -1,5 +1,6 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
 #include "core/datos/Conexion.h"
+#include "core/pantallas/Arranque.h"
 #include "core/pantallas/ServiciosQt.h"
 #include "reports/RegistroLayouts.h"
 

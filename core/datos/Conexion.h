@@ -13,11 +13,7 @@ extern QString RutaBaseDatos;
 QString CarpetaPrograma();
 void FijarCarpetaPrograma(const QString& carpeta);
 
-// The help manual (F1 and the help menu), set by Main; the name as found on disk, whatever its case.
-QString ArchivoAyuda();
-
+// Opens the database of the program folder into the globals, keyed with the installation's
+// password; a failure is reported and leaves nothing open.
 bool OPEN_MODULE();
 void CLOSE_MODULE();
-// Start-up: answers the process exit code to use when no main window was shown, or -1 when
-// the main window is up and the event loop should run.
-int Main();

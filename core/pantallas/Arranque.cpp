@@ -1,9 +1,9 @@
-// Start-up, the one connection and shutdown.
+#include "core/pantallas/Arranque.h"
+
 #include "core/datos/Conexion.h"
 #include "core/pantallas/MDIPrincipal.h"
 #include "core/servicios/Mensajes.h"
 #include "core/datos/Opciones.h"
-#include "platform/dao/Dao.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 #include <memory>
 
 namespace {
@@ -35,13 +34,6 @@ QString rutaCerrojo()
     const QByteArray huella =
         QCryptographicHash::hash(carpetaCanonica().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QDir(QDir::tempPath()).filePath(QStringLiteral("fiduna-%1.lock").arg(QString::fromLatin1(huella)));
-}
-
-// The installation's database password; never shown or written anywhere.
-QString claveBaseDatos()
-{
-    const QSettings ajustes(QDir(CarpetaPrograma()).filePath(QStringLiteral("fiduna.ini")), QSettings::IniFormat);
-    return ajustes.value(QStringLiteral("basedatos/clave"), QStringLiteral("qtra5318")).toString();
 }
 
 // Follows the path part by part, taking the entry that matches without regard to case
@@ -69,41 +61,6 @@ QString buscarSinMayusculas(const QString& base, const QStringList& partes)
 }  // namespace
 
 QString ArchivoAyuda() { return archivoAyuda; }
-
-bool OPEN_MODULE()
-{
-    try {
-        RutaBaseDatos = QDir(CarpetaPrograma()).filePath(QStringLiteral("database/fiduna.mdb"));
-        // SQLite has no users: the name is kept for the call's shape and nothing is checked.
-        EspacioTrabajo = dao::DBEngine::CreateWorkspace(QStringLiteral("MiWorkspace"), QStringLiteral("Admin"),
-                                                        QString(), 2);
-        BaseDatos = EspacioTrabajo->OpenDatabase(RutaBaseDatos, true, false, claveBaseDatos());
-        BaseDatos->SetQueryTimeout(360);
-        return true;
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion OPEN_MODULE."));
-        CLOSE_MODULE();
-        return false;
-    }
-}
-
-void CLOSE_MODULE()
-{
-    try {
-        if (BaseDatos) BaseDatos->Close();
-    } catch (...) {
-    }
-    try {
-        if (EspacioTrabajo) EspacioTrabajo->Close();
-    } catch (...) {
-    }
-    try {
-        if (EspacioTrabajo) dao::DBEngine::releaseWorkspace(EspacioTrabajo);
-    } catch (...) {
-    }
-    BaseDatos = nullptr;
-    EspacioTrabajo = nullptr;
-}
 
 int Main()
 {

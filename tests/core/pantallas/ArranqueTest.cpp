@@ -1,9 +1,11 @@
 // Start-up, the opening of the database and shutdown, on a fresh program folder.
 
 #include "core/datos/Conexion.h"
+#include "core/pantallas/Arranque.h"
 #include "core/pantallas/MDIPrincipal.h"
 #include "core/datos/Opciones.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <QApplication>
@@ -52,6 +54,7 @@ protected:
 
     ConServiciosGrabadora g;
     BaseDatosDePrueba bd;
+    OpcionesDePrueba opciones;  // start-up loads the record: the next test gets the one it had
 };
 
 // Followed by the engine's number: 14 file missing, 26 wrong password, 5 file in use.
