@@ -1,12 +1,12 @@
 #include "credits/CronogramaCuotas.h"
 
+#include "core/datos/Opciones.h"
 #include "core/reglas/CalculosPrestamo.h"
 #include "core/reglas/Calendario.h"
 #include "core/reglas/FechaCorta.h"
-#include "core/servicios/Atrapar.h"
-#include "core/datos/Opciones.h"
-#include "core/reglas/SonPesos.h"
 #include "core/reglas/LecturaEntradas.h"
+#include "core/reglas/SonPesos.h"
+#include "core/servicios/Atrapar.h"
 
 #include <cmath>
 #include <cstring>

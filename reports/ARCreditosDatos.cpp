@@ -1,11 +1,11 @@
 #include "reports/ARCreditosDatos.h"
 
-#include "core/servicios/Atrapar.h"
 #include "core/datos/Consultas.h"
 #include "core/datos/Saldos.h"
+#include "core/reglas/EstadoCuota.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
 #include "reports/Apariencia.h"
-#include "core/reglas/EstadoCuota.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "reports/ARCreditosLista.h"
 
-#include "core/servicios/Atrapar.h"
 #include "core/datos/Consultas.h"
 #include "core/datos/Saldos.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
 #include "reports/Apariencia.h"
 

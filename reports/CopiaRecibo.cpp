@@ -1,7 +1,7 @@
 #include "reports/CopiaRecibo.h"
 
-#include "core/reglas/Ceros.h"
 #include "core/datos/Opciones.h"
+#include "core/reglas/Ceros.h"
 #include "core/reglas/SonPesos.h"
 #include "reports/Apariencia.h"
 

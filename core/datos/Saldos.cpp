@@ -1,10 +1,10 @@
 #include "core/datos/Saldos.h"
 
-#include "core/servicios/Atrapar.h"
 #include "core/datos/BaseAbierta.h"
 #include "core/datos/CondicionesCuota.h"
-#include "core/reglas/CalculosPrestamo.h"
 #include "core/datos/LineasDeCobro.h"
+#include "core/reglas/CalculosPrestamo.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
 
 #include <algorithm>

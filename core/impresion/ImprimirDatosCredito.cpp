@@ -1,11 +1,11 @@
 #include "core/impresion/ImprimirDatosCredito.h"
 
-#include "core/reglas/Ceros.h"
-#include "core/reglas/FechaCorta.h"
-#include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
+#include "core/reglas/Ceros.h"
+#include "core/reglas/FechaCorta.h"
+#include "core/servicios/Atrapar.h"
 #include "platform/report/Report.h"
 
 void ImprimirDatosCredito(std::int32_t idcredito)

@@ -1,12 +1,12 @@
 #include "core/impresion/ImprimirPagare.h"
 
-#include "core/reglas/Calendario.h"
 #include "core/datos/BaseAbierta.h"
-#include "core/impresion/EtiquetasPagare.h"
-#include "core/servicios/Atrapar.h"
 #include "core/datos/Opciones.h"
+#include "core/impresion/EtiquetasPagare.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
+#include "core/reglas/Calendario.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
 #include "platform/report/Report.h"
 

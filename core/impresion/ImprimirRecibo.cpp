@@ -1,9 +1,9 @@
 #include "core/impresion/ImprimirRecibo.h"
 
 #include "core/datos/BaseAbierta.h"
-#include "core/servicios/Atrapar.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
+#include "core/servicios/Atrapar.h"
 #include "platform/report/Report.h"
 
 std::unique_ptr<dao::Recordset> AbrirRecibo(std::int32_t numrecibo)

@@ -1,9 +1,9 @@
 #include "core/pantallas/Arranque.h"
 
 #include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
 #include "core/pantallas/MDIPrincipal.h"
 #include "core/servicios/Mensajes.h"
-#include "core/datos/Opciones.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 #include "core/pantallas/FrmAcercaDe.h"
 
 #include "core/pantallas/Imagenes.h"
-#include "core/servicios/Atrapar.h"
 #include "core/pantallas/VersionInfo.h"
+#include "core/servicios/Atrapar.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/GradientButton.h"

@@ -1,13 +1,13 @@
 #include "core/pantallas/MDIPrincipal.h"
 
-#include "core/pantallas/AperturaPantallas.h"
 #include "core/datos/Conexion.h"
+#include "core/pantallas/AperturaPantallas.h"
 #include "core/pantallas/FrmAcercaDe.h"
 #include "core/pantallas/Imagenes.h"
 #include "core/pantallas/ManualAyuda.h"
-#include "core/servicios/Atrapar.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/pantallas/VersionInfo.h"
+#include "core/servicios/Atrapar.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Twips.h"
 

@@ -1,8 +1,9 @@
 #include "core/pantallas/RutinasPantalla.h"
 
-#include "core/servicios/Atrapar.h"
 #include "core/pantallas/Screen.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
+#include "platform/types/VbText.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/Tag.h"
 #include "platform/widgets/TextBox.h"
-#include "platform/types/VbText.h"
 
 #include <QCheckBox>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "core/reglas/CalculosPrestamo.h"
 
+#include "core/datos/Opciones.h"
 #include "core/reglas/FormulasPrestamo.h"
 #include "core/servicios/Atrapar.h"
-#include "core/datos/Opciones.h"
 #include "core/servicios/Servicios.h"
 
 #include <stdexcept>

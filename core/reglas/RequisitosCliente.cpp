@@ -1,10 +1,10 @@
 #include "core/reglas/RequisitosCliente.h"
 
-#include "core/servicios/Atrapar.h"
 #include "core/datos/BaseAbierta.h"
 #include "core/datos/Consultas.h"
-#include "core/servicios/Mensajes.h"
 #include "core/datos/Opciones.h"
+#include "core/servicios/Atrapar.h"
+#include "core/servicios/Mensajes.h"
 
 bool RequisitosGeneralesClienteOk(std::int32_t idcliente)
 {

@@ -1,7 +1,7 @@
 #include "core/servicios/Grabacion.h"
 
-#include "core/servicios/Atrapar.h"
 #include "core/datos/Conexion.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Mensajes.h"
 #include "platform/dao/Dao.h"
 

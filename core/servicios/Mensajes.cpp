@@ -1,7 +1,7 @@
 #include "core/servicios/Mensajes.h"
 
-#include "core/servicios/Atrapar.h"
 #include "core/datos/Conexion.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
 #include "platform/dao/Dao.h"
 

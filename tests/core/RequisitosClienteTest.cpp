@@ -1,5 +1,5 @@
-#include "core/servicios/Mensajes.h"
 #include "core/reglas/RequisitosCliente.h"
+#include "core/servicios/Mensajes.h"
 #include "tests/core/PruebaConBase.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,5 @@
-#include "core/servicios/Mensajes.h"
 #include "core/datos/Saldos.h"
+#include "core/servicios/Mensajes.h"
 #include "tests/core/PruebaConBase.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "credits/CronogramaCuotas.h"
 
-#include "core/reglas/Calendario.h"
 #include "core/datos/Opciones.h"
+#include "core/reglas/Calendario.h"
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

@@ -1,5 +1,5 @@
-#include "core/impresion/ImprimirDatosCredito.h"
 #include "core/datos/Saldos.h"
+#include "core/impresion/ImprimirDatosCredito.h"
 #include "tests/reports/CreditoDePrueba.h"
 
 using DatosCreditoTest = PruebaImpresion;

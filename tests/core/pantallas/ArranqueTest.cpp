@@ -1,9 +1,9 @@
 // Start-up, the opening of the database and shutdown, on a fresh program folder.
 
 #include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
 #include "core/pantallas/Arranque.h"
 #include "core/pantallas/MDIPrincipal.h"
-#include "core/datos/Opciones.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

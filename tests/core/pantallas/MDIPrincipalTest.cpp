@@ -1,5 +1,5 @@
-#include "core/pantallas/AperturaPantallas.h"
 #include "core/datos/Conexion.h"
+#include "core/pantallas/AperturaPantallas.h"
 #include "core/pantallas/FrmAcercaDe.h"
 #include "core/pantallas/MDIPrincipal.h"
 #include "core/pantallas/ScreenRegistry.h"

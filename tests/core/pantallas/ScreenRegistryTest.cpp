@@ -1,7 +1,7 @@
 #include "core/pantallas/AperturaPantallas.h"
 #include "core/pantallas/CenterForm.h"
-#include "core/servicios/Mensajes.h"
 #include "core/pantallas/ScreenRegistry.h"
+#include "core/servicios/Mensajes.h"
 #include "platform/widgets/Twips.h"
 #include "tests/support/ServiciosGrabadora.h"
 
