@@ -1,14 +1,15 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
 #include "collections/RegistroCobros.h"
 #include "clients/FrmClientesAbm.h"
-#include "core/AperturaPantallas.h"
-#include "core/Conexion.h"
-#include "core/ServiciosQt.h"
+#include "core/pantallas/AperturaPantallas.h"
+#include "core/datos/Conexion.h"
+#include "core/pantallas/ServiciosQt.h"
 #include "platform/widgets/SpanishQtTexts.h"
 #include "credits/FrmRegistrarCreditos.h"
 #include "clients/RegistroPantallasClientes.h"
 #include "collections/RegistroPantallasCobros.h"
 #include "credits/RegistroPantallasCreditos.h"
+#include "core/pantallas/Arranque.h"
 #include "reports/RegistroLayouts.h"
 #include "settings/RegistroAjustes.h"
 

@@ -1,10 +1,14 @@
 #include "CarteraSintetica.h"
 
+#include "core/reglas/FormulasPrestamo.h"
+
 #include <QStringList>
 #include <array>
 #include <random>
 #include <stdexcept>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,9 +37,6 @@ struct Ingreso {
     bool comun;
 };
 
-const std::array<const char*, 7> kFormulas{"SISTEMA FRANCES", "METODO LINEAL", "METODO SIMPLE I", "METODO DIRECTO",
-                                           "METODO SIMPLE II", "AMORTIZACION AMERICANA", "FORMULA MANUAL"};
-const std::array<const char*, 5> kTipos{"MENSUAL", "BIMESTRAL", "QUINCENAL", "SEMANAL", "DIARIO"};
 const std::array<int, 6> kPlazos{3, 6, 9, 12, 18, 24};
 
 class Azar {
@@ -159,84 +160,83 @@ std::vector<Ingreso> Cobros(Azar& azar, std::vector<Credito>& creditos, const Pa
     return ingresos;
 }
 
-QString S(const char* t) { return QString::fromLatin1(t); }
 dao::Value Fecha(const QDate& d) { return d.isValid() ? dao::Value(d) : dao::Value(); }
 
 void Escribir(dao::Database& db, const std::vector<Credito>& creditos, const std::vector<Ingreso>& ingresos,
               const ParametrosCartera& p, Azar& azar)
 {
-    const QStringList apellidos{S("GARCIA"), S("PEREZ"), S("GOMEZ"), S("FERNANDEZ"), S("LOPEZ"), S("DIAZ"),
-                                S("MARTINEZ"), S("ROMERO"), S("SOSA"), S("NUÑEZ")};
-    const QStringList nombres{S("JUAN"), S("MARIA"), S("CARLOS"), S("ANA"), S("JOSE"), S("LAURA"), S("PEDRO"),
-                              S("SILVIA")};
+    const QStringList apellidos{u"GARCIA"_s, u"PEREZ"_s, u"GOMEZ"_s, u"FERNANDEZ"_s, u"LOPEZ"_s, u"DIAZ"_s,
+                                u"MARTINEZ"_s, u"ROMERO"_s, u"SOSA"_s, u"NUÑEZ"_s};
+    const QStringList nombres{u"JUAN"_s, u"MARIA"_s, u"CARLOS"_s, u"ANA"_s, u"JOSE"_s, u"LAURA"_s, u"PEDRO"_s,
+                              u"SILVIA"_s};
     for (int i = 1; i <= p.clientes; ++i) {
-        db.Execute(S("INSERT INTO clientes (idcliente, nombre, apellido, numlegajo, numdocumento, telefono,"
-                     " domicilio, cadciudad, creditomaximo, fechaalta) VALUES (:id, :n, :a, :l, :d, :t, :dom, :ciu,"
-                     " :max, :alta)"),
-                   {{S(":id"), i},
-                    {S(":n"), nombres[azar.entre(0, int(nombres.size()) - 1)]},
-                    {S(":a"), apellidos[azar.entre(0, int(apellidos.size()) - 1)]},
-                    {S(":l"), QString::number(i)},
-                    {S(":d"), QString::number(20000000 + i)},
-                    {S(":t"), QString::number(4000000 + i)},
-                    {S(":dom"), S("CALLE ") + QString::number(i)},
-                    {S(":ciu"), S("POSADAS")},
-                    {S(":max"), Importe::desdePesos(500000)},
-                    {S(":alta"), p.hoy.addDays(-1000)}});
+        db.Execute(u"INSERT INTO clientes (idcliente, nombre, apellido, numlegajo, numdocumento, telefono,"
+                    " domicilio, cadciudad, creditomaximo, fechaalta) VALUES (:id, :n, :a, :l, :d, :t, :dom, :ciu,"
+                    " :max, :alta)"_s,
+                   {{u":id"_s, i},
+                    {u":n"_s, nombres[azar.entre(0, int(nombres.size()) - 1)]},
+                    {u":a"_s, apellidos[azar.entre(0, int(apellidos.size()) - 1)]},
+                    {u":l"_s, QString::number(i)},
+                    {u":d"_s, QString::number(20000000 + i)},
+                    {u":t"_s, QString::number(4000000 + i)},
+                    {u":dom"_s, u"CALLE "_s + QString::number(i)},
+                    {u":ciu"_s, u"POSADAS"_s},
+                    {u":max"_s, Importe::desdePesos(500000)},
+                    {u":alta"_s, p.hoy.addDays(-1000)}});
     }
     for (const Credito& c : creditos) {
         const Importe total = c.cuota * std::int64_t(c.cuotas.size());
-        db.Execute(S("INSERT INTO creditos (idcredito, idcliente, tasa, importeafinanciar, importefinanciado,"
-                     " importegastos, importeseguros, importeimpuestos, numcuotas, fechacredito, observaciones,"
-                     " sonpesos, formula, importetotal, fechavencimiento1, importecuota, moneda, formulafinanciacion,"
-                     " tipovencimiento, fechafinalizacion, fechabloqueo) VALUES (:c, :cl, :tasa, :cap, :fin, 0, 0, 0,"
-                     " :n, :f, '', '', :formula, :total, :v1, :cuota, 'Pesos', :nf, :tipo, :fin2, :bloq)"),
-                   {{S(":c"), c.id},
-                    {S(":cl"), c.cliente},
-                    {S(":tasa"), c.tasa},
-                    {S(":cap"), c.capital},
-                    {S(":fin"), total},
-                    {S(":n"), int(c.cuotas.size())},
-                    {S(":f"), c.fecha},
-                    {S(":formula"), S(kFormulas[c.formula])},
-                    {S(":total"), total},
-                    {S(":v1"), c.cuotas.front().vencimiento},
-                    {S(":cuota"), c.cuota},
-                    {S(":nf"), double(c.formula + 1)},
-                    {S(":tipo"), S(kTipos[c.tipo])},
-                    {S(":fin2"), Fecha(c.finalizacion)},
-                    {S(":bloq"), Fecha(c.bloqueo)}});
+        db.Execute(u"INSERT INTO creditos (idcredito, idcliente, tasa, importeafinanciar, importefinanciado,"
+                    " importegastos, importeseguros, importeimpuestos, numcuotas, fechacredito, observaciones,"
+                    " sonpesos, formula, importetotal, fechavencimiento1, importecuota, moneda, formulafinanciacion,"
+                    " tipovencimiento, fechafinalizacion, fechabloqueo) VALUES (:c, :cl, :tasa, :cap, :fin, 0, 0, 0,"
+                    " :n, :f, '', '', :formula, :total, :v1, :cuota, 'Pesos', :nf, :tipo, :fin2, :bloq)"_s,
+                   {{u":c"_s, c.id},
+                    {u":cl"_s, c.cliente},
+                    {u":tasa"_s, c.tasa},
+                    {u":cap"_s, c.capital},
+                    {u":fin"_s, total},
+                    {u":n"_s, int(c.cuotas.size())},
+                    {u":f"_s, c.fecha},
+                    {u":formula"_s, QString::fromLatin1(NombresFormulas[c.formula])},
+                    {u":total"_s, total},
+                    {u":v1"_s, c.cuotas.front().vencimiento},
+                    {u":cuota"_s, c.cuota},
+                    {u":nf"_s, double(c.formula + 1)},
+                    {u":tipo"_s, QString::fromLatin1(NombresVencimientos[c.tipo])},
+                    {u":fin2"_s, Fecha(c.finalizacion)},
+                    {u":bloq"_s, Fecha(c.bloqueo)}});
         for (const Cuota& q : c.cuotas) {
-            db.Execute(S("INSERT INTO cuotas (numfactura, idcredito, numcuota, importecuota, fechavencimiento1,"
-                         " fechavencimiento2, importegastos, importeseguros, importeimpuestos,"
-                         " importerecargovencimiento2, codigobarras, importeamortizacion, importeinteres, periodo,"
-                         " importevencimiento1, importevencimiento2, fechacobro, importecobrado, fecharefinanciacion,"
-                         " cuotacomodin, fechacobromora) VALUES (:f, :c, :q, :imp, :v, :v, 0, 0, 0, 0, '', :imp, 0,"
-                         " :per, :imp, :imp, :cobro, :cobrado, :ref, :com, :mora)"),
-                       {{S(":f"), q.numfactura},
-                        {S(":c"), c.id},
-                        {S(":q"), q.numcuota},
-                        {S(":imp"), q.importe},
-                        {S(":v"), q.vencimiento},
-                        {S(":per"), q.vencimiento.toString(S("yyyyMM"))},
-                        {S(":cobro"), Fecha(q.cobro)},
-                        {S(":cobrado"), q.cobro.isValid() ? dao::Value(q.importe) : dao::Value()},
-                        {S(":ref"), q.refinanciada ? dao::Value(q.vencimiento.addDays(30)) : dao::Value()},
-                        {S(":com"), q.comodin},
-                        {S(":mora"), Fecha(q.inicioMora)}});
+            db.Execute(u"INSERT INTO cuotas (numfactura, idcredito, numcuota, importecuota, fechavencimiento1,"
+                        " fechavencimiento2, importegastos, importeseguros, importeimpuestos,"
+                        " importerecargovencimiento2, codigobarras, importeamortizacion, importeinteres, periodo,"
+                        " importevencimiento1, importevencimiento2, fechacobro, importecobrado, fecharefinanciacion,"
+                        " cuotacomodin, fechacobromora) VALUES (:f, :c, :q, :imp, :v, :v, 0, 0, 0, 0, '', :imp, 0,"
+                        " :per, :imp, :imp, :cobro, :cobrado, :ref, :com, :mora)"_s,
+                       {{u":f"_s, q.numfactura},
+                        {u":c"_s, c.id},
+                        {u":q"_s, q.numcuota},
+                        {u":imp"_s, q.importe},
+                        {u":v"_s, q.vencimiento},
+                        {u":per"_s, q.vencimiento.toString(u"yyyyMM"_s)},
+                        {u":cobro"_s, Fecha(q.cobro)},
+                        {u":cobrado"_s, q.cobro.isValid() ? dao::Value(q.importe) : dao::Value()},
+                        {u":ref"_s, q.refinanciada ? dao::Value(q.vencimiento.addDays(30)) : dao::Value()},
+                        {u":com"_s, q.comodin},
+                        {u":mora"_s, Fecha(q.inicioMora)}});
         }
     }
     std::int32_t id = 0;
     for (const Ingreso& i : ingresos) {
-        db.Execute(S("INSERT INTO ingresos (idingreso, idcredito, numcuota, fechacobro, importecobrado, numrecibo,"
-                     " itemcomun, cobrador, observaciones) VALUES (:id, :c, :q, :f, :imp, :r, :comun, '', '')"),
-                   {{S(":id"), ++id},
-                    {S(":c"), i.credito},
-                    {S(":q"), i.numcuota},
-                    {S(":f"), i.fecha},
-                    {S(":imp"), i.importe},
-                    {S(":r"), id},
-                    {S(":comun"), i.comun}});
+        db.Execute(u"INSERT INTO ingresos (idingreso, idcredito, numcuota, fechacobro, importecobrado, numrecibo,"
+                    " itemcomun, cobrador, observaciones) VALUES (:id, :c, :q, :f, :imp, :r, :comun, '', '')"_s,
+                   {{u":id"_s, ++id},
+                    {u":c"_s, i.credito},
+                    {u":q"_s, i.numcuota},
+                    {u":f"_s, i.fecha},
+                    {u":imp"_s, i.importe},
+                    {u":r"_s, id},
+                    {u":comun"_s, i.comun}});
     }
 }
 

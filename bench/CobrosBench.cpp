@@ -5,8 +5,8 @@
 
 #include "collections/CobroCuotas.h"
 #include "collections/FrmCobrosMasivos.h"
-#include "core/Conexion.h"
-#include "core/Opciones.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/TextBox.h"
 #include "tests/support/BaseDatosDePrueba.h"

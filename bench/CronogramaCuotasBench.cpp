@@ -1,7 +1,7 @@
 // The new-credit screen rebuilds the schedule on every keystroke: a 99-installment schedule of
 // any formula and due-date kind, rows and totals included, must stay under 20 µs.
 #include "bench/ServiciosSilenciosos.h"
-#include "core/Opciones.h"
+#include "core/datos/Opciones.h"
 #include "credits/CronogramaCuotas.h"
 
 #include <benchmark/benchmark.h>

@@ -5,9 +5,9 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/RegistrarCreditoBench
 #include "CarteraSintetica.h"
 
-#include "core/Conexion.h"
-#include "core/Opciones.h"
-#include "core/ScreenRegistry.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "credits/FrmRegistrarCreditos.h"
 #include "credits/GrabacionCredito.h"
 #include "platform/widgets/ReportListView.h"

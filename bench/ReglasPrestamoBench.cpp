@@ -1,9 +1,9 @@
 // Late interest, payment code and amount in words run once per listed installment in every
 // list and report: each must stay well under a microsecond per call.
-#include "core/CalculosPrestamo.h"
-#include "core/CodigoBarras.h"
-#include "core/Opciones.h"
-#include "core/SonPesos.h"
+#include "core/datos/Opciones.h"
+#include "core/reglas/CalculosPrestamo.h"
+#include "core/reglas/CodigoBarras.h"
+#include "core/reglas/SonPesos.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The verified backup of the synthetic portfolio's database, beside a plain file copy for scale.
 #include "CarteraSintetica.h"
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "settings/Respaldo.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

@@ -1,9 +1,9 @@
 // Balances over the synthetic portfolio, as the lists call them once per row.
 #include "CarteraSintetica.h"
 
-#include "core/Conexion.h"
-#include "core/Opciones.h"
-#include "core/Saldos.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
+#include "core/datos/Saldos.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

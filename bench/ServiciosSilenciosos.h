@@ -2,7 +2,7 @@
 // A silent service bundle with a fixed "today" for the benchmarks: nothing they run should ask
 // a question or show a box, and a clock that moves would change what is measured.
 
-#include "core/Servicios.h"
+#include "core/servicios/Servicios.h"
 
 class ServiciosSilenciosos : public Servicios {
 public:

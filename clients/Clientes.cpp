@@ -1,20 +1,20 @@
 #include "clients/Clientes.h"
 
-#include "core/Atrapar.h"
-#include "core/BaseAbierta.h"
-#include "core/Ceros.h"
-#include "core/Consultas.h"
-#include "core/Edad.h"
-#include "core/Grabacion.h"
-#include "core/RutinasPantalla.h"
-#include "platform/widgets/NumberText.h"
-#include "platform/widgets/VbText.h"
+#include "core/servicios/Atrapar.h"
+#include "core/datos/BaseAbierta.h"
+#include "core/reglas/Ceros.h"
+#include "core/datos/Consultas.h"
+#include "core/reglas/Edad.h"
+#include "core/servicios/Grabacion.h"
+#include "core/pantallas/RutinasPantalla.h"
+#include "core/reglas/LecturaEntradas.h"
+#include "platform/types/NumberText.h"
+#include "platform/types/VbText.h"
 
 #include <QStringList>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
-using widgets::vbTrim;
 
 const QList<CampoCliente>& CamposCliente()
 {
@@ -113,7 +113,7 @@ std::optional<std::int32_t> IdDeFila(const QString& textoFila)
 {
     for (QChar c : textoFila)
         if (!c.isDigit()) return std::nullopt;
-    return widgets::parseLong(textoFila);
+    return parseLong(textoFila);
 }
 
 DatosCliente DatosDeFila(const dao::Recordset& rs)
@@ -131,8 +131,8 @@ DatosCliente DatosDeFila(const dao::Recordset& rs)
 
 std::optional<Importe> ValorLegajo(const QString& numlegajo)
 {
-    if (!widgets::isNumberText(numlegajo)) return std::nullopt;
-    return widgets::parseAmount(numlegajo);
+    if (!isNumberText(numlegajo)) return std::nullopt;
+    return parseAmount(numlegajo);
 }
 
 namespace {
@@ -187,7 +187,7 @@ std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy)
         };
         // A number that reads but does not fit an amount is a fault, not a refusal.
         auto valor = [](const QString& texto) {
-            const std::optional<Importe> v = widgets::parseAmount(texto);
+            const std::optional<Importe> v = parseAmount(texto);
             if (!v) throw std::overflow_error("Desbordamiento");
             return *v;
         };
@@ -196,7 +196,7 @@ std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy)
         if (vacio("apellido")) return rechazo("Debe ingresar el apellido del cliente", "TxtApellido");
         const QString legajo = d.texto(u"numlegajo"_s);
         if (vbTrim(legajo).isEmpty()) return rechazo("Debe ingresar el numero de cliente", "TxtNumLegajo");
-        if (!widgets::isNumberText(legajo)) return rechazo("El numero de cliente debe ser numerico", "TxtNumLegajo");
+        if (!isNumberText(legajo)) return rechazo("El numero de cliente debe ser numerico", "TxtNumLegajo");
         if (valor(legajo) <= ::Importe()) return rechazo("El numero de cliente debe ser mayor a cero", "TxtNumLegajo");
         if (vacio("numdocumento")) return rechazo("Debe ingresar numero de documento", "TxtNumDocumento");
         const QDate nacimiento = d.fechanacimiento;
@@ -212,7 +212,7 @@ std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy)
         const QString cero = u"0"_s;
         QString& sueldo = d.texto(u"sueldo"_s);
         if (vbTrim(sueldo).isEmpty()) sueldo = cero;
-        if (!widgets::isNumberText(sueldo)) sueldo = cero;
+        if (!isNumberText(sueldo)) sueldo = cero;
         if (valor(sueldo) <= ::Importe()) sueldo = cero;
         auto ceroSiNoValida = [&](const char* columna) {
             QString& t = d.texto(QString::fromLatin1(columna));
@@ -251,10 +251,10 @@ dao::Value Valor(const CampoCliente& c, const DatosCliente& d)
     case ClaseCampo::Texto:
         return d.texto(c.columna);
     case ClaseCampo::Monto:
-        if (const auto v = widgets::parseAmount(d.texto(c.columna))) return *v;
+        if (const auto v = parseAmount(d.texto(c.columna))) return *v;
         break;
     case ClaseCampo::Entero:
-        if (const auto v = widgets::parseLong(d.texto(c.columna))) return *v;
+        if (const auto v = parseLong(d.texto(c.columna))) return *v;
         break;
     }
     throw dao::Exception(u"El valor de "_s + c.columna + u" no es un numero valido"_s);

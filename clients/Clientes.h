@@ -4,7 +4,7 @@
 // Texts travel exactly as the boxes hold them; numbers are read only here, in the one grammar of
 // platform/widgets/NumberText.h.
 
-#include "core/Condicion.h"
+#include "core/datos/Condicion.h"
 #include "platform/dao/Dao.h"
 
 #include <QDate>

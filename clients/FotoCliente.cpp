@@ -1,7 +1,7 @@
 #include "clients/FotoCliente.h"
 
-#include "core/Ceros.h"
-#include "core/Conexion.h"
+#include "core/reglas/Ceros.h"
+#include "core/datos/Conexion.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,13 +2,13 @@
 
 #include "clients/FotoCliente.h"
 #include "clients/ImpresionClientes.h"
-#include "core/Atrapar.h"
-#include "core/Imagenes.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/RutinasPantalla.h"
-#include "core/SelectorCliente.h"
-#include "core/Servicios.h"
+#include "core/servicios/Atrapar.h"
+#include "core/pantallas/Imagenes.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/RutinasPantalla.h"
+#include "core/servicios/SelectorCliente.h"
+#include "core/servicios/Servicios.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -22,7 +22,7 @@
 #include "platform/widgets/TrimUpperOnFocusOut.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/UpDown.h"
-#include "platform/widgets/VbText.h"
+#include "platform/types/VbText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

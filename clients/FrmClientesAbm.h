@@ -4,7 +4,7 @@
 // screens that need a client (core/SelectorCliente.h).
 
 #include "clients/Clientes.h"
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 #include <QHash>
 

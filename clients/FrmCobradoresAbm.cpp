@@ -1,6 +1,6 @@
 #include "clients/FrmCobradoresAbm.h"
 
-#include "core/Atrapar.h"
+#include "core/servicios/Atrapar.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/GradientButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The collector register: one sample collector, shown and never stored. Only the close button works.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "clients/FrmFeriadosAbm.h"
 
-#include "core/Atrapar.h"
-#include "core/ImagenesPantallas.h"
-#include "core/Opciones.h"
-#include "core/RutinasPantalla.h"
+#include "core/servicios/Atrapar.h"
+#include "core/pantallas/ImagenesPantallas.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/RutinasPantalla.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"

@@ -2,7 +2,7 @@
 // The holiday register: one fixed holiday, shown and never stored. The due-date calendar counts no
 // day as a holiday; this screen does not change that. Only the close button works.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 class QFrame;
 class QGroupBox;

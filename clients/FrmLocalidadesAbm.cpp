@@ -1,9 +1,9 @@
 #include "clients/FrmLocalidadesAbm.h"
 
 #include "clients/Localidades.h"
-#include "core/Atrapar.h"
-#include "core/Ceros.h"
-#include "core/RutinasPantalla.h"
+#include "core/servicios/Atrapar.h"
+#include "core/reglas/Ceros.h"
+#include "core/pantallas/RutinasPantalla.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/GradientButton.h"

@@ -2,7 +2,7 @@
 // The city register: the cities by name and the selected one's detail. It only browses: the buttons
 // for adding, modifying, deleting and saving a city stay disabled.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,8 +1,8 @@
 #include "clients/FrmTiposUsuariosAbm.h"
 
-#include "core/Atrapar.h"
-#include "core/ImagenesPantallas.h"
-#include "core/RutinasPantalla.h"
+#include "core/servicios/Atrapar.h"
+#include "core/pantallas/ImagenesPantallas.h"
+#include "core/pantallas/RutinasPantalla.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DropDownList.h"

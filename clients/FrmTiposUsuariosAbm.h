@@ -3,7 +3,7 @@
 // The program has no log-in and checks none of these permissions; the screen says so under its
 // banner. No password exists anywhere: both password boxes always show the same placeholder.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 class QCheckBox;
 class QFrame;

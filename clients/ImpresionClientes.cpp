@@ -1,12 +1,12 @@
 #include "clients/ImpresionClientes.h"
 
 #include "clients/Clientes.h"
-#include "core/Atrapar.h"
-#include "core/FechaCorta.h"
-#include "core/Opciones.h"
-#include "core/ProtocoloImpresion.h"
-#include "core/RegistroReportes.h"
-#include "core/Servicios.h"
+#include "core/servicios/Atrapar.h"
+#include "core/reglas/FechaCorta.h"
+#include "core/datos/Opciones.h"
+#include "core/impresion/ProtocoloImpresion.h"
+#include "core/impresion/RegistroReportes.h"
+#include "core/servicios/Servicios.h"
 #include "platform/report/Report.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -3,7 +3,7 @@
 // clients a criterion selects. Both stop without a message when the query finds nothing, and report
 // their own faults.
 
-#include "core/Condicion.h"
+#include "core/datos/Condicion.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "clients/Localidades.h"
 
-#include "core/Atrapar.h"
-#include "core/BaseAbierta.h"
+#include "core/servicios/Atrapar.h"
+#include "core/datos/BaseAbierta.h"
 
 namespace {
 QString P(const char* s) { return QString::fromLatin1(s); }

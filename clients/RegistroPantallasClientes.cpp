@@ -4,7 +4,7 @@
 #include "clients/FrmFeriadosAbm.h"
 #include "clients/FrmLocalidadesAbm.h"
 #include "clients/FrmTiposUsuariosAbm.h"
-#include "core/AperturaPantallas.h"
+#include "core/pantallas/AperturaPantallas.h"
 
 void RegistrarPantallasClientes()
 {

@@ -1,21 +1,21 @@
 #include "collections/CobroCuotas.h"
 
-#include "core/Atrapar.h"
-#include "core/BaseAbierta.h"
-#include "core/CalculosPrestamo.h"
-#include "core/Ceros.h"
-#include "core/Consultas.h"
-#include "core/FechaCorta.h"
-#include "core/Grabacion.h"
-#include "core/ImprimirRecibo.h"
-#include "core/LineasDeCobro.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/Saldos.h"
-#include "core/Servicios.h"
+#include "core/servicios/Atrapar.h"
+#include "core/datos/BaseAbierta.h"
+#include "core/reglas/CalculosPrestamo.h"
+#include "core/reglas/Ceros.h"
+#include "core/datos/Consultas.h"
+#include "core/reglas/FechaCorta.h"
+#include "core/servicios/Grabacion.h"
+#include "core/impresion/ImprimirRecibo.h"
+#include "core/datos/LineasDeCobro.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/datos/Saldos.h"
+#include "core/servicios/Servicios.h"
 #include "platform/dao/Dao.h"
-#include "platform/widgets/NumberText.h"
-#include "platform/widgets/VbText.h"
+#include "platform/types/NumberText.h"
+#include "platform/types/VbText.h"
 
 #include <stdexcept>
 
@@ -127,14 +127,14 @@ FilaCobro ArmarFila(const dao::Recordset& rs, const LineasDeCobro& lineas, const
 
 Importe ImporteDeCelda(const QString& texto)
 {
-    const auto v = widgets::parseAmount(texto);
+    const auto v = parseAmount(texto);
     if (!v) throw std::invalid_argument("No coinciden los tipos");
     return *v;
 }
 
 std::int32_t EnteroDeCelda(const QString& texto)
 {
-    const auto v = widgets::parseLong(texto);
+    const auto v = parseLong(texto);
     if (!v) throw std::invalid_argument("No coinciden los tipos");
     return *v;
 }
@@ -142,11 +142,11 @@ std::int32_t EnteroDeCelda(const QString& texto)
 // A receipt number is whole digits only.
 std::optional<std::int32_t> NumeroDeRecibo(const QString& texto)
 {
-    const QString t = widgets::vbTrim(texto);
+    const QString t = vbTrim(texto);
     if (t.isEmpty()) return std::nullopt;
     for (QChar ch : t)
         if (ch < u'0' || ch > u'9') return std::nullopt;
-    return widgets::parseLong(t);
+    return parseLong(t);
 }
 
 // True when some collection of another client (or of no known credit) carries the number.
@@ -245,8 +245,8 @@ Vuelto ActualizarVuelto(const QString& subtotal, const QString& recibido)
 {
     Vuelto r;
     auto positivo = [](const QString& t) -> std::optional<Importe> {
-        if (widgets::vbTrim(t).isEmpty() || !widgets::isNumberText(t)) return std::nullopt;
-        const auto v = widgets::parseAmount(t);
+        if (vbTrim(t).isEmpty() || !isNumberText(t)) return std::nullopt;
+        const auto v = parseAmount(t);
         if (!v || *v <= Importe()) return std::nullopt;
         return v;
     };
@@ -286,12 +286,12 @@ std::optional<FocoCobro> ComprobarCobro(const EntradasCobro& e)
         return std::optional<FocoCobro>(foco);
     };
     auto positivo = [](const QString& t) {
-        const auto v = widgets::parseAmount(t);
+        const auto v = parseAmount(t);
         return v && *v > Importe();
     };
-    auto numero = [](const QString& t) { return widgets::isNumberText(t) && widgets::parseAmount(t).has_value(); };
+    auto numero = [](const QString& t) { return isNumberText(t) && parseAmount(t).has_value(); };
 
-    const QString cliente = widgets::vbTrim(e.cliente);
+    const QString cliente = vbTrim(e.cliente);
     if (cliente.isEmpty() || cliente == IndicacionCliente())
         return rechazo(u"Debe seleccionar al cliente que le cobraremos cuotas"_s, FocoCobro::SinCambio);
     bool alguna = false;
@@ -299,11 +299,11 @@ std::optional<FocoCobro> ComprobarCobro(const EntradasCobro& e)
     if (!alguna) return rechazo(u"Debe seleccionar cuotas para cobrar"_s, FocoCobro::SinCambio);
     if (e.fecha != Hoy())
         return rechazo(u"Verifique la fecha de cobro...(la fecha debe ser la actual)"_s, FocoCobro::Fecha);
-    if (widgets::vbTrim(e.importeACobrar).isEmpty() || !numero(e.importeACobrar) || !positivo(e.importeACobrar))
+    if (vbTrim(e.importeACobrar).isEmpty() || !numero(e.importeACobrar) || !positivo(e.importeACobrar))
         return rechazo(u"Debe seleccionar cuotas sin cobrar"_s, FocoCobro::SinCambio);
 
     if (OpcionesSistema.aplicarrecibo) {
-        if (widgets::vbTrim(e.numRecibo).isEmpty())
+        if (vbTrim(e.numRecibo).isEmpty())
             return rechazo(u"Debe ingresar el numero de recibo"_s, FocoCobro::NumRecibo);
         const auto n = NumeroDeRecibo(e.numRecibo);
         if (!n) return rechazo(u"El numero de recibo debe ser numerico"_s, FocoCobro::NumRecibo);
@@ -323,14 +323,14 @@ std::optional<FocoCobro> ComprobarCobro(const EntradasCobro& e)
         }
     }
 
-    if (widgets::vbTrim(e.importeRecibido).isEmpty())
+    if (vbTrim(e.importeRecibido).isEmpty())
         return rechazo(u"Debe ingresar el importe entregado por el cliente"_s, FocoCobro::ImporteRecibido);
     if (!numero(e.importeRecibido))
         return rechazo(u"El importe entregado por el cliente debe ser numerico"_s, FocoCobro::ImporteRecibido);
     if (!positivo(e.importeRecibido))
         return rechazo(u"El importe entregado por el cliente debe ser mayor a cero"_s, FocoCobro::ImporteRecibido);
     // Every ticked installment is recorded in full: less money than that would book money never received.
-    if (*widgets::parseAmount(e.importeRecibido) < *widgets::parseAmount(e.importeACobrar))
+    if (*parseAmount(e.importeRecibido) < *parseAmount(e.importeACobrar))
         return rechazo(u"El importe entregado por el cliente es menor que el importe seleccionado: "
                        u"no se registran cobros parciales"_s,
                        FocoCobro::ImporteRecibido);

@@ -2,7 +2,7 @@
 // The collector-commission screen: laid out complete, its working controls disabled. It queries,
 // ticks, pays and lists nothing; closing it is its only action.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 class QCheckBox;
 class QGroupBox;

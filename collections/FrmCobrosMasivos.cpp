@@ -1,13 +1,13 @@
 #include "collections/FrmCobrosMasivos.h"
 
-#include "core/AperturaPantallas.h"
-#include "core/Atrapar.h"
-#include "core/Imagenes.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/RutinasPantalla.h"
-#include "core/SelectorCliente.h"
-#include "core/Servicios.h"
+#include "core/pantallas/AperturaPantallas.h"
+#include "core/servicios/Atrapar.h"
+#include "core/pantallas/Imagenes.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/RutinasPantalla.h"
+#include "core/servicios/SelectorCliente.h"
+#include "core/servicios/Servicios.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -18,7 +18,7 @@
 #include "platform/widgets/Tag.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Twips.h"
-#include "platform/widgets/VbText.h"
+#include "platform/types/VbText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // ones to collect, types the amount received, sees the change and records the collection.
 
 #include "collections/CobroCuotas.h"
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "collections/FrmEstadisticas.h"
 
-#include "core/Atrapar.h"
-#include "core/Imagenes.h"
-#include "core/ImagenesPantallas.h"
+#include "core/servicios/Atrapar.h"
+#include "core/pantallas/Imagenes.h"
+#include "core/pantallas/ImagenesPantallas.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DisabledText.h"

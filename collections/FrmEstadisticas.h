@@ -2,7 +2,7 @@
 // The statistics screen: laid out complete, its working controls disabled. It computes, draws and
 // prints no chart (the picture is an example); choosing the first entries at Load is all it does.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 class QCheckBox;
 class QFrame;

@@ -1,9 +1,9 @@
 #include "collections/RegistroCobros.h"
 
 #include "collections/FrmCobrosMasivos.h"
-#include "core/AperturaPantallas.h"
-#include "core/ScreenRegistry.h"
-#include "core/SelectorCliente.h"
+#include "core/pantallas/AperturaPantallas.h"
+#include "core/pantallas/ScreenRegistry.h"
+#include "core/servicios/SelectorCliente.h"
 
 void RegistrarCobrosMasivos()
 {

@@ -2,7 +2,7 @@
 
 #include "collections/FrmAdministrarCobradores.h"
 #include "collections/FrmEstadisticas.h"
-#include "core/AperturaPantallas.h"
+#include "core/pantallas/AperturaPantallas.h"
 
 void RegistrarPantallasCobros()
 {

@@ -1,13 +1,12 @@
 #include "credits/CronogramaCuotas.h"
 
-#include "core/CalculosPrestamo.h"
-#include "core/Calendario.h"
-#include "core/FechaCorta.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/RutinasPantalla.h"
-#include "core/SonPesos.h"
-#include "credits/LecturaEntradas.h"
+#include "core/datos/Opciones.h"
+#include "core/reglas/CalculosPrestamo.h"
+#include "core/reglas/Calendario.h"
+#include "core/reglas/FechaCorta.h"
+#include "core/reglas/LecturaEntradas.h"
+#include "core/reglas/SonPesos.h"
+#include "core/servicios/Atrapar.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,14 +15,7 @@
 // Every floating step is one double operation in the written order (the build forbids
 // contraction). amt(x) is Importe::desdeDouble: times 10,000, ties to even.
 
-const std::array<const char*, 7> NombresFormulas = {
-    "SISTEMA FRANCES", "METODO LINEAL", "METODO SIMPLE I", "METODO DIRECTO", "METODO SIMPLE II",
-    "AMORTIZACION AMERICANA", "FORMULA MANUAL"};
-const std::array<const char*, 5> NombresVencimientos = {"MENSUAL", "BIMESTRAL", "QUINCENAL", "SEMANAL", "DIARIO"};
-
 namespace {
-enum Formula { Frances = 1, Lineal, SimpleI, Directo, SimpleII, Americana, Manual };
-
 template <std::size_t N>
 std::array<QString, N> comoTextos(const std::array<const char*, N>& nombres)
 {
@@ -131,7 +123,8 @@ Importe CapitalPorCuota(Importe importe, std::int32_t cuotas) { return amt(impor
 
 bool DatosNumericosOk(EntradasCronograma& e)
 {
-    try {
+    // Unchecked entries never make a schedule.
+    return Atrapar(QStringLiteral("Error en funcion DatosNumericosOk-RegistrarCreditos"), false, [&] {
         if (!ValidarMon(e.importe)) return false;
         if (e.formula.isEmpty()) return false;
         if (numeroFormula(e.formula) != Manual) {
@@ -141,31 +134,21 @@ bool DatosNumericosOk(EntradasCronograma& e)
             if (EstaVacio(e.importeCuota) || !EsNumero(e.importeCuota) || LeerDouble(e.importeCuota) < 0) return false;
         }
         return ValidarNum(e.cantidadCuotas);
-    } catch (...) {
-        // Unchecked entries never make a schedule.
-        MostrarError(QStringLiteral("Error en funcion DatosNumericosOk-RegistrarCreditos"));
-        return false;
-    }
+    });
 }
 
 Importe SumarCuotas(const std::vector<FilaCuota>& filas)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion SumarCuotas"), Importe(), [&] {
         return sumarColumna(filas, ColImporte1Vto);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion SumarCuotas"));
-        return Importe();
-    }
+    });
 }
 
 Importe SumarGastos(const std::vector<FilaCuota>& filas)
 {
-    try {
+    return Atrapar(QStringLiteral("Error en funcion SumarGastos"), Importe(), [&] {
         return sumarColumna(filas, ColGastos);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en funcion SumarGastos"));
-        return Importe();
-    }
+    });
 }
 
 void CalcularImportes(EntradasCronograma& e, Cronograma& c)
@@ -330,7 +313,7 @@ void CalcularImportes(EntradasCronograma& e, Cronograma& c)
 
 void CambiarTodasLasCuotas(EntradasCronograma& e, Cronograma& c)
 {
-    try {
+    AtraparProcedimiento(QStringLiteral("Error en boton CambiarTodasLasCuotas"), [&] {
         if (!ValidarMon(e.importe)) {
             MsgE(QStringLiteral("Debe ingresar el importe del prestamo"));
             return;
@@ -349,7 +332,5 @@ void CambiarTodasLasCuotas(EntradasCronograma& e, Cronograma& c)
             return;
         }
         CalcularImportes(e, c);
-    } catch (...) {
-        MostrarError(QStringLiteral("Error en boton CambiarTodasLasCuotas"));
-    }
+    });
 }

@@ -3,6 +3,7 @@
 // screen holds them (texts, the combos' texts, the first due date) into the rows of its list
 // lvcuotas and its totals, as texts. No widget is touched: the screen copies both ways.
 
+#include "core/reglas/FormulasPrestamo.h"
 #include "platform/types/Importe.h"
 
 #include <QDate>
@@ -77,10 +78,6 @@ struct Cronograma {
     // A routine reported a fault while this schedule was built: its figures must not be saved.
     bool conFallos = false;
 };
-
-// The formulas and due-date kinds as the combos list them, in order.
-extern const std::array<const char*, 7> NombresFormulas;
-extern const std::array<const char*, 5> NombresVencimientos;
 
 // Rebuilds the list and the totals from the entries; writes OpcionesSistema.formula and, with a
 // kind chosen, OpcionesSistema.diasvencimientofinanciacion first.

@@ -1,6 +1,6 @@
 #include "credits/FrmReFinanciarCreditos.h"
 
-#include "core/Imagenes.h"
+#include "core/pantallas/Imagenes.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"

@@ -2,7 +2,7 @@
 // The refinancing screen: laid out complete, with every control but the close button disabled.
 // It lists nothing, computes nothing and writes nothing; closing it is its only action.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 class QGroupBox;
 class QLabel;

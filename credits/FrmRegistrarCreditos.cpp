@@ -1,18 +1,18 @@
 #include "credits/FrmRegistrarCreditos.h"
 
-#include "core/AperturaPantallas.h"
-#include "core/Atrapar.h"
-#include "core/Ceros.h"
-#include "core/Consultas.h"
-#include "core/ImprimirDatosCredito.h"
-#include "core/ImprimirPagare.h"
-#include "core/Imagenes.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/RutinasPantalla.h"
-#include "core/ScreenRegistry.h"
-#include "core/SelectorCliente.h"
-#include "credits/LecturaEntradas.h"
+#include "core/pantallas/AperturaPantallas.h"
+#include "core/servicios/Atrapar.h"
+#include "core/reglas/Ceros.h"
+#include "core/datos/Consultas.h"
+#include "core/impresion/ImprimirDatosCredito.h"
+#include "core/impresion/ImprimirPagare.h"
+#include "core/pantallas/Imagenes.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/RutinasPantalla.h"
+#include "core/pantallas/ScreenRegistry.h"
+#include "core/servicios/SelectorCliente.h"
+#include "core/reglas/LecturaEntradas.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -39,7 +39,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 const QColor ColorMarco(174, 198, 208);
-const QString Manual = u"FORMULA MANUAL"_s;
+const QString FormulaManual = QString::fromLatin1(NombresFormulas[Manual - 1]);
 
 QLabel* Etiqueta(QLabel* l, int x, int y, int ancho, int alto = 255)
 {
@@ -290,7 +290,7 @@ void FrmRegistrarCreditos::load()
     });
 }
 
-bool FrmRegistrarCreditos::esManual() const { return ComboFormulas->currentText() == Manual; }
+bool FrmRegistrarCreditos::esManual() const { return ComboFormulas->currentText() == FormulaManual; }
 
 EntradasCronograma FrmRegistrarCreditos::Entradas() const
 {

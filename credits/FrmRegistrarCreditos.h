@@ -2,7 +2,7 @@
 // "Agregar Nuevos Creditos": pick the borrower, enter the terms, watch the schedule follow every
 // change, save the credit, then print its sheet or its promissory note.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 #include "credits/GrabacionCredito.h"
 
 #include <cstdint>

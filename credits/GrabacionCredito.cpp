@@ -1,20 +1,20 @@
 #include "credits/GrabacionCredito.h"
 
-#include "core/Atrapar.h"
-#include "core/BaseAbierta.h"
-#include "core/CalculosPrestamo.h"
-#include "core/Calendario.h"
-#include "core/CodigoBarras.h"
-#include "core/Consultas.h"
-#include "core/Grabacion.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/RequisitosCliente.h"
-#include "core/RutinasPantalla.h"
-#include "core/Servicios.h"
-#include "core/SonPesos.h"
-#include "credits/LecturaEntradas.h"
-#include "platform/widgets/VbText.h"
+#include "core/servicios/Atrapar.h"
+#include "core/datos/BaseAbierta.h"
+#include "core/reglas/CalculosPrestamo.h"
+#include "core/reglas/Calendario.h"
+#include "core/reglas/CodigoBarras.h"
+#include "core/datos/Consultas.h"
+#include "core/servicios/Grabacion.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/reglas/RequisitosCliente.h"
+#include "core/pantallas/RutinasPantalla.h"
+#include "core/servicios/Servicios.h"
+#include "core/reglas/SonPesos.h"
+#include "core/reglas/LecturaEntradas.h"
+#include "platform/types/VbText.h"
 
 #include <stdexcept>
 
@@ -23,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 const char* const AvisoSeleccionCliente = "Seleccione un cliente pulsando el boton azul ------------------->>>";
 
 namespace {
-const QString Manual = u"FORMULA MANUAL"_s;
+const QString FormulaManual = QString::fromLatin1(NombresFormulas[Manual - 1]);
 
 int NumeroFormula(const QString& nombre)
 {
@@ -83,7 +83,7 @@ bool DatosOkSinAtrapar(const DatosCredito& d, FocoCredito& foco)
         return Rechazo(foco, F::ComboFormulas, u"Debe seleccionar una formula de financiacion"_s);
     if (d.tipoVencimiento.isEmpty())
         return Rechazo(foco, F::ComboDiasFinanciacion, u"Debe seleccionar el tipo de vencimiento"_s);
-    if (d.formula != Manual) {
+    if (d.formula != FormulaManual) {
         if (EstaVacio(d.tasa))
             return Rechazo(foco, F::TxtTasaFinanciacion, u"Debe ingresar la tasa de financiacion"_s);
         if (!EsNumero(d.tasa))
@@ -251,7 +251,7 @@ bool DatosClienteOk(const DatosCredito& d, FocoCredito& foco)
     foco = FocoCredito::Ninguno;
     return Atrapar(u"Error en funcion DatosClienteOk-RegistrarCreditos"_s, false, [&] {
         using F = FocoCredito;
-        const QString titular = widgets::vbTrim(d.titular);
+        const QString titular = vbTrim(d.titular);
         if (titular.isEmpty() || titular == QLatin1String(AvisoSeleccionCliente))
             return Rechazo(foco, F::Ninguno, u"Debe seleccionar al cliente"_s);
         if (!PasaSinFallo([&] { return RequisitosGeneralesClienteOk(d.idCliente); })) return false;
@@ -282,7 +282,7 @@ bool GrabarCredito(const DatosCredito& d, FocoCredito& foco)
 bool DatosImpresionResumenOk(const DatosCredito& d)
 {
     return Atrapar(u"Error en funcion DatosImpresionResumenOk"_s, false, [&] {
-        if (widgets::vbTrim(d.titular).isEmpty()) return false;
+        if (vbTrim(d.titular).isEmpty()) return false;
         if (!ValidarNum(d.numCredito)) return false;
         if (!SinFalloInformado([&] { return ExisteCredito(LeerEntero(d.numCredito)); })) return false;
         return !d.filas.empty();

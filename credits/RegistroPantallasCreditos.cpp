@@ -1,6 +1,6 @@
 #include "credits/RegistroPantallasCreditos.h"
 
-#include "core/AperturaPantallas.h"
+#include "core/pantallas/AperturaPantallas.h"
 #include "credits/FrmReFinanciarCreditos.h"
 
 void RegistrarPantallasCreditos()

@@ -1,9 +1,9 @@
 #include "reports/ARClientesDatos.h"
 
-#include "core/Atrapar.h"
-#include "core/Edad.h"
-#include "core/Saldos.h"
-#include "core/Servicios.h"
+#include "core/servicios/Atrapar.h"
+#include "core/reglas/Edad.h"
+#include "core/datos/Saldos.h"
+#include "core/servicios/Servicios.h"
 #include "platform/report/Row.h"
 #include "reports/Apariencia.h"
 

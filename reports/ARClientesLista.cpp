@@ -1,7 +1,7 @@
 #include "reports/ARClientesLista.h"
 
-#include "core/Atrapar.h"
-#include "core/Saldos.h"
+#include "core/servicios/Atrapar.h"
+#include "core/datos/Saldos.h"
 #include "reports/Apariencia.h"
 
 using namespace report;

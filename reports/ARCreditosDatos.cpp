@@ -1,11 +1,11 @@
 #include "reports/ARCreditosDatos.h"
 
-#include "core/Atrapar.h"
-#include "core/Consultas.h"
-#include "core/Saldos.h"
-#include "core/Servicios.h"
+#include "core/datos/Consultas.h"
+#include "core/datos/Saldos.h"
+#include "core/reglas/EstadoCuota.h"
+#include "core/servicios/Atrapar.h"
+#include "core/servicios/Servicios.h"
 #include "reports/Apariencia.h"
-#include "reports/EstadoCuota.h"
 #include "reports/FilasQueCrecen.h"
 
 #include <algorithm>
@@ -79,10 +79,8 @@ ARCreditosDatos::ARCreditosDatos()
             .visible = false;
     FilasQueCrecen(ph, {y(0), y(1), y(2)});
 
-    Band& d = addBand(Section::Detail, 300);
-    d.background = Celeste;
+    Band& d = BandaDetalle(*this, 300);
     const TextStyle fila = TextStyle{}.size(80).middle();
-    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray);
     d.field(QStringLiteral("FieldObs"), QRect(150, 20, 2300, 260), {}, {}, fila);
     d.field(QStringLiteral("FieldCuota"), QRect(2600, 20, 1800, 260), {}, {}, TextStyle(fila).aligned(Align::Center));
     d.field(QStringLiteral("FieldVencimiento"), QRect(4600, 20, 2400, 260), QStringLiteral("fechavencimiento1"),
@@ -100,7 +98,7 @@ ARCreditosDatos::ARCreditosDatos()
         const QDate hoy = Hoy();
         const std::int32_t credito = rs.Fields(QStringLiteral("idcredito")).toLong();
         const std::int32_t cuota = rs.Fields(QStringLiteral("numcuota")).toLong();
-        c.band[QStringLiteral("FieldObs")].setText(statusWord(LeerEstadoCuota(rs), hoy, false));
+        c.band[QStringLiteral("FieldObs")].setText(statusWord(LeerEstadoCuota(rs), hoy, false, QStringLiteral("(*)")));
         const Importe saldo = SinFalloInformado([&] { return ObtenerSaldoCuota(credito, cuota, hoy); });
         c.band[QStringLiteral("FieldSaldo")].setText(saldo.texto());
         saldo_ += saldo;

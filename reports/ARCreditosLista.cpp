@@ -1,9 +1,9 @@
 #include "reports/ARCreditosLista.h"
 
-#include "core/Atrapar.h"
-#include "core/Consultas.h"
-#include "core/Saldos.h"
-#include "core/Servicios.h"
+#include "core/datos/Consultas.h"
+#include "core/datos/Saldos.h"
+#include "core/servicios/Atrapar.h"
+#include "core/servicios/Servicios.h"
 #include "reports/Apariencia.h"
 
 using namespace report;
@@ -51,10 +51,8 @@ ARCreditosLista::ARCreditosLista()
     }
     BarraColumnas(ph, 1080, 440, captions, 80);
 
-    Band& d = addBand(Section::Detail, 300);
-    d.background = Celeste;
-    d.canGrow = true;
-    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray).followsBottom = true;
+    Band& d = BandaDetalle(*this, 300);
+    d.canGrow = true;  // a long name wraps
     x = 60;
     for (const Col& c : cols) {
         d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),

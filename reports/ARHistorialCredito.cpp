@@ -12,14 +12,7 @@ ARHistorialCredito::ARHistorialCredito()
     addBand(Section::ReportHeader, 0);
 
     Band& ph = addBand(Section::PageHeader, 1500);
-    Control& marco = ph.shape(QStringLiteral("Shape5"), QRect(0, 0, ancho, 1000), {}, Qt::darkGray, 120);
-    marco.visible = false;
-    ph.shape(QStringLiteral("ShapeTitulo"), QRect(120, 500, ancho - 1440, 400), Beige, {}, 120);
-    ph.label(QStringLiteral("LabelTitulo"), QRect(200, 550, ancho - 1600, 300), QString(),
-             TextStyle{}.size(100).setBold().aligned(Align::Center));
-    ph.label(QStringLiteral("LabelEmpresa"), QRect(200, 150, ancho - 1600, 300), QString(),
-             TextStyle{}.size(100).setBold().aligned(Align::Center));
-    PonerLogotipo(ph, ancho, 95);
+    BloqueTituloBajoEmpresa(ph, ancho, QStringLiteral("Shape5"));
     BarraColumnas(ph, 1100, 340,
                   {{QStringLiteral("Nº Credito"), 150, 1500, Align::Center},
                    {QStringLiteral("Nº Cuota"), 1750, 1300, Align::Center},
@@ -29,13 +22,11 @@ ARHistorialCredito::ARHistorialCredito()
                    {QStringLiteral("Cobrador"), 8850, ancho - 8950}});
     ph.label(QStringLiteral("LabelSucursal"), QRect(8850, 1130, 1000, 280), QStringLiteral("Sucursal")).visible = false;
 
-    Band& d = addBand(Section::Detail, 300);
-    d.background = Celeste;
+    Band& d = BandaDetalle(*this, 300);
     d.canGrow = true;  // a long collector's name wraps
     const TextStyle fila = TextStyle{}.size(80).middle();
     const TextStyle centro = TextStyle(fila).aligned(Align::Center);
     const TextStyle derecha = TextStyle(fila).aligned(Align::Right);
-    d.line(QStringLiteral("LineFila"), QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray).followsBottom = true;
     d.field(QStringLiteral("FieldCredito"), QRect(150, 20, 1500, 260), QStringLiteral("idcredito"),
             QStringLiteral("000000"), centro);
     d.field(QStringLiteral("FieldCuota"), QRect(1750, 20, 1300, 260), QStringLiteral("numcuota"), QStringLiteral("00"),

@@ -158,10 +158,8 @@ ARPagare::ARPagare()
 
     AcomodarAlTexto(gh);
 
-    Band& d = addBand(Section::Detail, 300);
-    d.background = Celeste;
+    Band& d = BandaDetalle(*this, 300, true);
     const TextStyle fila = TextStyle{}.size(90).middle();
-    d.line(QStringLiteral("LineFila"), QPoint(0, 0), QPoint(ancho, 0), 10, Qt::gray);
     d.field(QStringLiteral("TxtIdCredito"), QRect(200, 20, 1800, 260), QStringLiteral("idcredito"),
             QStringLiteral("000000"), fila);
     d.field(QStringLiteral("TxtNumCuota"), QRect(2400, 20, 1800, 260), {}, {}, TextStyle(fila).aligned(Align::Center));

@@ -1,9 +1,9 @@
 #include "reports/ARRecibo.h"
 
-#include "core/ImprimirRecibo.h"
+#include "core/impresion/ImprimirRecibo.h"
+#include "reports/Apariencia.h"
 #include "reports/ARSubRecibo1.h"
 #include "reports/ARSubRecibo2.h"
-#include "reports/Apariencia.h"
 
 using namespace report;
 

@@ -37,16 +37,42 @@ Control& PonerLogotipo(Band& b, Twips ancho, Twips arriba)
     return b.image(QStringLiteral("Logotipo"), QRect(ancho - 1140, arriba, 1080, 810), Logotipo());
 }
 
+namespace {
+void EtiquetaTitulo(Band& b, const QString& nombre, Twips arriba, Twips ancho)
+{
+    b.label(nombre, QRect(200, arriba, ancho - 1600, 300), QString(),
+            TextStyle{}.size(100).setBold().aligned(Align::Center));
+}
+}
+
 Twips BloqueTitulo(Band& b, Twips ancho)
 {
     b.shape(QStringLiteral("ShapeMarco"), QRect(0, 0, ancho, 1000), {}, Qt::darkGray, 120);
     b.shape(QStringLiteral("ShapeTitulo"), QRect(120, 120, ancho - 1440, 760), Beige, {}, 120);
-    b.label(QStringLiteral("LabelEmpresa"), QRect(200, 180, ancho - 1600, 300), QString(),
-            TextStyle{}.size(100).setBold().aligned(Align::Center));
-    b.label(QStringLiteral("LabelTitulo"), QRect(200, 520, ancho - 1600, 300), QString(),
-            TextStyle{}.size(100).setBold().aligned(Align::Center));
+    EtiquetaTitulo(b, QStringLiteral("LabelEmpresa"), 180, ancho);
+    EtiquetaTitulo(b, QStringLiteral("LabelTitulo"), 520, ancho);
     PonerLogotipo(b, ancho, 95);
     return 1000;
+}
+
+Twips BloqueTituloBajoEmpresa(Band& b, Twips ancho, const QString& nombreMarco)
+{
+    b.shape(nombreMarco, QRect(0, 0, ancho, 1000), {}, Qt::darkGray, 120).visible = false;
+    b.shape(QStringLiteral("ShapeTitulo"), QRect(120, 500, ancho - 1440, 400), Beige, {}, 120);
+    EtiquetaTitulo(b, QStringLiteral("LabelTitulo"), 550, ancho);
+    EtiquetaTitulo(b, QStringLiteral("LabelEmpresa"), 150, ancho);
+    PonerLogotipo(b, ancho, 95);
+    return 1000;
+}
+
+Band& BandaDetalle(Report& r, Twips alto, bool reglaArriba)
+{
+    Band& d = r.addBand(Section::Detail, alto);
+    d.background = Celeste;
+    const Twips y = reglaArriba ? 0 : alto - 1;
+    // Under a row that grows (a wrapped name), the rule keeps to the row's bottom.
+    d.line(QStringLiteral("LineFila"), QPoint(0, y), QPoint(AnchoUtil(), y), 10, Qt::gray).followsBottom = !reglaArriba;
+    return d;
 }
 
 void BarraColumnas(Band& b, Twips arriba, Twips alto, const std::vector<Columna>& columnas, int puntosDecimos,

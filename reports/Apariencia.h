@@ -1,6 +1,6 @@
 #pragma once
 // The common look of the printed documents: colours, the logo, the title block, the column bar,
-// the totals box and the page number.
+// the detail rows, the totals box and the page number.
 
 #include "platform/report/Report.h"
 
@@ -30,6 +30,12 @@ report::Control& PonerLogotipo(report::Band& b, report::Twips ancho, report::Twi
 // A rounded frame, the beige band with `LabelEmpresa` (10 pt bold, centred) and `LabelTitulo` under it,
 // and the logo. Answers the height it takes.
 report::Twips BloqueTitulo(report::Band& b, report::Twips ancho);
+// The variant with `LabelEmpresa` at the top and `LabelTitulo` in a lower beige band; its frame
+// `nombreMarco` starts hidden, for the opener to show. Answers the height it takes.
+report::Twips BloqueTituloBajoEmpresa(report::Band& b, report::Twips ancho, const QString& nombreMarco);
+
+// The detail band: light-blue rows, each closed by a grey rule (at its top with `reglaArriba`).
+report::Band& BandaDetalle(report::Report& r, report::Twips alto, bool reglaArriba = false);
 
 struct Columna {
     QString caption;

@@ -1,8 +1,8 @@
 #include "reports/CopiaRecibo.h"
 
-#include "core/Ceros.h"
-#include "core/Opciones.h"
-#include "core/SonPesos.h"
+#include "core/datos/Opciones.h"
+#include "core/reglas/Ceros.h"
+#include "core/reglas/SonPesos.h"
 #include "reports/Apariencia.h"
 #include "reports/FilasQueCrecen.h"
 
@@ -110,10 +110,8 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
     };
     FilasQueCrecen(gh, {fila(0), fila(1)});
 
-    Band& d = addBand(Section::Detail, 400);
-    d.background = Celeste;
+    Band& d = BandaDetalle(*this, 400);
     const TextStyle linea = TextStyle{}.size(90).middle();
-    d.line(QStringLiteral("LineFila"), QPoint(0, 399), QPoint(ancho, 399), 10, Qt::gray);
     d.field(QStringLiteral("FieldOperacion"), QRect(150, 55, 1400, 290), QStringLiteral("midcredito"),
             QStringLiteral("000000"), linea);
     d.field(QStringLiteral("FieldCuota"), QRect(1700, 55, 1200, 290), {}, {}, linea);

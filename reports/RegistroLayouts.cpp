@@ -1,6 +1,6 @@
 #include "reports/RegistroLayouts.h"
 
-#include "core/RegistroReportes.h"
+#include "core/impresion/RegistroReportes.h"
 #include "reports/ARClientesDatos.h"
 #include "reports/ARClientesLista.h"
 #include "reports/ARCreditosDatos.h"

@@ -1,7 +1,7 @@
 #include "settings/ClaveRespaldo.h"
 
-#include "core/ClaveAjustes.h"
-#include "core/Conexion.h"
+#include "core/datos/ClaveAjustes.h"
+#include "core/datos/Conexion.h"
 
 #include <QDir>
 

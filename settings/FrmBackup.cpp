@@ -1,9 +1,9 @@
 #include "settings/FrmBackup.h"
 
-#include "core/Imagenes.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/ScreenRegistry.h"
+#include "core/pantallas/Imagenes.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "settings/ClaveRespaldo.h"
 #include "settings/Respaldo.h"
 #include "platform/widgets/BackColor.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The backup screen: today's copy into a chosen folder, and the restore from a chosen copy.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 class QCheckBox;
 class QFrame;

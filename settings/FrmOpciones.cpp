@@ -1,9 +1,9 @@
 #include "settings/FrmOpciones.h"
 
-#include "core/Imagenes.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/RutinasPantalla.h"
+#include "core/pantallas/Imagenes.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/RutinasPantalla.h"
 #include "settings/GrabacionOpciones.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"

@@ -2,7 +2,7 @@
 // The options screen: thirteen tabs over configuracion's one row; the company data, the late
 // interest and the printing tabs save.
 
-#include "core/Screen.h"
+#include "core/pantallas/Screen.h"
 
 #include <QHash>
 

@@ -1,11 +1,11 @@
 #include "settings/GrabacionOpciones.h"
 
-#include "core/Atrapar.h"
-#include "core/BaseAbierta.h"
-#include "core/Grabacion.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "platform/widgets/NumberText.h"
+#include "core/servicios/Atrapar.h"
+#include "core/datos/BaseAbierta.h"
+#include "core/servicios/Grabacion.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "platform/types/NumberText.h"
 
 #include <QRegularExpression>
 
@@ -66,7 +66,7 @@ std::optional<std::int32_t> LeerNumeroRecibo(const QString& texto)
 
 std::optional<double> LeerTasaMora(const QString& texto)
 {
-    const auto t = widgets::parseNumber(texto.trimmed());
+    const auto t = parseNumber(texto.trimmed());
     if (!t || *t < 0 || *t > 99) return std::nullopt;
     return t;
 }

@@ -1,6 +1,6 @@
 #include "settings/RegistroAjustes.h"
 
-#include "core/AperturaPantallas.h"
+#include "core/pantallas/AperturaPantallas.h"
 #include "settings/FrmBackup.h"
 #include "settings/FrmOpciones.h"
 

@@ -1,11 +1,11 @@
 #include "settings/Respaldo.h"
 
-#include "core/Atrapar.h"
-#include "core/BaseAbierta.h"
-#include "core/Conexion.h"
-#include "core/Mensajes.h"
-#include "core/Opciones.h"
-#include "core/Servicios.h"
+#include "core/servicios/Atrapar.h"
+#include "core/datos/BaseAbierta.h"
+#include "core/datos/Conexion.h"
+#include "core/servicios/Mensajes.h"
+#include "core/datos/Opciones.h"
+#include "core/servicios/Servicios.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -7,7 +7,7 @@
 //       prints the database's schema version, writing nothing
 // The key is read by the program's own reader, so the program opens what this tool keyed.
 
-#include "core/ClaveAjustes.h"
+#include "core/datos/ClaveAjustes.h"
 #include "database/CrearBaseDatos.h"
 
 #include <QCoreApplication>

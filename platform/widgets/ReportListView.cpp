@@ -1,6 +1,6 @@
 #include "platform/widgets/ReportListView.h"
 
-#include "platform/widgets/NumberText.h"
+#include "platform/types/NumberText.h"
 #include "platform/widgets/Twips.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "platform/widgets/TrimUpperOnFocusOut.h"
 
+#include "platform/types/VbText.h"
 #include "platform/widgets/TextBox.h"
-#include "platform/widgets/VbText.h"
 
 #include <QFocusEvent>
 #include <QVariant>

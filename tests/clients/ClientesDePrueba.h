@@ -3,8 +3,8 @@
 // services; clients are added with only the columns a test names.
 
 #include "clients/Clientes.h"
-#include "core/Conexion.h"
-#include "core/Opciones.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

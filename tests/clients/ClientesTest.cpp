@@ -1,7 +1,7 @@
 // The register's data without the screen: search, record, client-number checks, DatosOk and the saves.
 
 #include "clients/FotoCliente.h"
-#include "core/Edad.h"
+#include "core/reglas/Edad.h"
 #include "tests/clients/ClientesDePrueba.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The client register driven through its controls: modes, search, record display, saves and the pick.
 
 #include "clients/FrmClientesAbm.h"
-#include "core/AperturaPantallas.h"
-#include "core/MDIPrincipal.h"
-#include "core/ScreenRegistry.h"
-#include "core/SelectorCliente.h"
+#include "core/pantallas/AperturaPantallas.h"
+#include "core/pantallas/MDIPrincipal.h"
+#include "core/pantallas/ScreenRegistry.h"
+#include "core/servicios/SelectorCliente.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"

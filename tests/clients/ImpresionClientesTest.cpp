@@ -2,7 +2,7 @@
 
 #include "clients/Clientes.h"
 #include "clients/ImpresionClientes.h"
-#include "core/Saldos.h"
+#include "core/datos/Saldos.h"
 #include "platform/report/Document.h"
 #include "platform/report/Format.h"
 #include "platform/report/Painter.h"

@@ -1,5 +1,5 @@
 #include "clients/Localidades.h"
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

@@ -1,6 +1,6 @@
 #include "collections/CobroCuotas.h"
-#include "core/Conexion.h"
-#include "core/Saldos.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Saldos.h"
 #include "tests/collections/PruebaCobro.h"
 
 using namespace Qt::Literals::StringLiterals;

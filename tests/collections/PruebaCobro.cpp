@@ -1,6 +1,6 @@
 #include "tests/collections/PruebaCobro.h"
 
-#include "core/Opciones.h"
+#include "core/datos/Opciones.h"
 #include "reports/RegistroLayouts.h"
 
 namespace {

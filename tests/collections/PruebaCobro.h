@@ -13,7 +13,7 @@
 // Client 2 GOMEZ ANA: credit 20, one installment due 10/04; receipt 50 is one of her collections.
 // Client 3 PEREZ JUAN (another borrower of the same name): credit 30, one installment due 10/04.
 
-#include "core/Opciones.h"
+#include "core/datos/Opciones.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

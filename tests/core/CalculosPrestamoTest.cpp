@@ -1,6 +1,6 @@
-#include "core/CalculosPrestamo.h"
+#include "core/reglas/CalculosPrestamo.h"
 
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>

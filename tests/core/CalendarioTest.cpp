@@ -1,4 +1,4 @@
-#include "core/Calendario.h"
+#include "core/reglas/Calendario.h"
 
 #include "tests/support/ServiciosGrabadora.h"
 

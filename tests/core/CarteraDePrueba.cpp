@@ -1,61 +1,29 @@
 #include "tests/core/CarteraDePrueba.h"
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 dao::Value F(const QDate& d) { return d.isValid() ? dao::Value(d) : dao::Value(); }
 }
 
-Importe Pesos(const char* texto) { return *Importe::parsear(QString::fromLatin1(texto)); }
-
 void InsertarCliente(std::int32_t id, const QString& legajo, const dao::Value& creditomaximo)
 {
-    BaseDatos->Execute(S("INSERT INTO clientes (idcliente, nombre, apellido, numlegajo, creditomaximo)"
-                         " VALUES (:id, 'JUAN', 'PEREZ', :l, :m)"),
-                       {{S(":id"), id}, {S(":l"), legajo}, {S(":m"), creditomaximo}});
+    BaseDatos->Execute(u"INSERT INTO clientes (idcliente, nombre, apellido, numlegajo, creditomaximo)"
+                        " VALUES (:id, 'JUAN', 'PEREZ', :l, :m)"_s,
+                       {{u":id"_s, id}, {u":l"_s, legajo}, {u":m"_s, creditomaximo}});
 }
 
 void InsertarCredito(std::int32_t id, std::int32_t cliente, const QDate& finalizacion, const QDate& bloqueo)
 {
-    BaseDatos->Execute(S("INSERT INTO creditos (idcredito, idcliente, importeafinanciar, numcuotas,"
-                         " fechafinalizacion, fechabloqueo) VALUES (:c, :cl, :cap, 6, :fin, :bloq)"),
-                       {{S(":c"), id},
-                        {S(":cl"), cliente},
-                        {S(":cap"), Pesos("3000")},
-                        {S(":fin"), F(finalizacion)},
-                        {S(":bloq"), F(bloqueo)}});
-}
-
-void InsertarCuota(const CuotaDePrueba& c)
-{
-    BaseDatos->Execute(S("INSERT INTO cuotas (numfactura, idcredito, numcuota, importevencimiento1, importevencimiento2,"
-                         " fechavencimiento1, fechavencimiento2, fechacobro, fecharefinanciacion, cuotacomodin,"
-                         " fechacobromora) VALUES (:f, :c, :q, :i1, :i2, :v1, :v2, :cobro, :ref, :com, :mora)"),
-                       {{S(":f"), c.numfactura},
-                        {S(":c"), c.credito},
-                        {S(":q"), c.numcuota},
-                        {S(":i1"), c.importe1},
-                        {S(":i2"), c.importe2},
-                        {S(":v1"), c.vencimiento1},
-                        {S(":v2"), c.vencimiento2.isValid() ? c.vencimiento2 : c.vencimiento1},
-                        {S(":cobro"), F(c.cobro)},
-                        {S(":ref"), F(c.refinanciacion)},
-                        {S(":com"), c.comodin},
-                        {S(":mora"), F(c.inicioMora)}});
-}
-
-void InsertarIngreso(std::int32_t credito, std::int32_t numcuota, const QDate& fecha, Importe importe, bool comun,
-                     std::int32_t numrecibo)
-{
-    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, numrecibo, itemcomun)"
-                         " VALUES (:c, :q, :f, :i, :r, :comun)"),
-                       {{S(":c"), credito},
-                        {S(":q"), numcuota},
-                        {S(":f"), fecha},
-                        {S(":i"), importe},
-                        {S(":r"), numrecibo},
-                        {S(":comun"), comun}});
+    BaseDatos->Execute(u"INSERT INTO creditos (idcredito, idcliente, importeafinanciar, numcuotas,"
+                        " fechafinalizacion, fechabloqueo) VALUES (:c, :cl, :cap, 6, :fin, :bloq)"_s,
+                       {{u":c"_s, id},
+                        {u":cl"_s, cliente},
+                        {u":cap"_s, Pesos("3000")},
+                        {u":fin"_s, F(finalizacion)},
+                        {u":bloq"_s, F(bloqueo)}});
 }
 
 // Client 1: credit 10 current (installments collected, refinanced, wildcard, 10 days overdue, due today,
@@ -64,9 +32,9 @@ void InsertarIngreso(std::int32_t credito, std::int32_t numcuota, const QDate& f
 // Client 3 (a client number that is not a number): credit 30 finished and blocked, no installments.
 void CargarCarteraChica()
 {
-    InsertarCliente(1, S("101"), Pesos("5000"));
-    InsertarCliente(2, S("102"), dao::Value());
-    InsertarCliente(3, S("X12"), Pesos("100"));
+    InsertarCliente(1, u"101"_s, Pesos("5000"));
+    InsertarCliente(2, u"102"_s, dao::Value());
+    InsertarCliente(3, u"X12"_s, Pesos("100"));
     InsertarCredito(10, 1);
     InsertarCredito(11, 1, QDate(2027, 2, 1));
     InsertarCredito(20, 2, {}, QDate(2027, 2, 15));

@@ -1,4 +1,4 @@
-#include "core/CodigoBarras.h"
+#include "core/reglas/CodigoBarras.h"
 
 #include "tests/support/ServiciosGrabadora.h"
 

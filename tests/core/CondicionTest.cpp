@@ -1,4 +1,4 @@
-#include "core/Condicion.h"
+#include "core/datos/Condicion.h"
 #include "tests/support/BaseDatosDePrueba.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
-#include "core/Consultas.h"
-#include "core/Mensajes.h"
+#include "core/datos/Consultas.h"
+#include "core/servicios/Mensajes.h"
 #include "tests/core/PruebaConBase.h"
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }
 
 class Consultas : public PruebaConBase {};
@@ -75,7 +76,7 @@ TEST_F(Consultas, SumasDeLasLineasDeCobro)
     InsertarIngreso(10, 4, QDate(2027, 3, 2), Pesos("0.0001"), true);
     InsertarIngreso(10, 4, QDate(2027, 3, 5), Pesos("5"), false);   // on the date: left out
     InsertarIngreso(10, 4, QDate(2027, 3, 8), Pesos("3.25"), false);
-    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, itemcomun) VALUES (10, 4, '2027-03-09', 0)"));
+    BaseDatos->Execute(u"INSERT INTO ingresos (idcredito, numcuota, fechacobro, itemcomun) VALUES (10, 4, '2027-03-09', 0)"_s);
     EXPECT_EQ(ObtenerImporteParcialX(10, 4), Pesos("200.5001"));
     EXPECT_EQ(ObtenerMoraCobrada(10, 4, QDate(2027, 3, 5)), Pesos("3.25"));
     EXPECT_EQ(ObtenerMoraCobrada(10, 4, QDate(2027, 3, 4)), Pesos("8.25"));
@@ -91,10 +92,10 @@ TEST_F(Consultas, UltimoIdDistingueTablaVaciaDeFallo)
     EXPECT_EQ(UltimoId(Numerador::numfactura), 2002);
     EXPECT_EQ(UltimoId(Numerador::idingreso), 2);
     EXPECT_EQ(UltimoId(Numerador::ultimonumrecibo), 0);
-    BaseDatos->Execute(S("INSERT INTO configuracion (ultimonumrecibo) VALUES (41)"));
+    BaseDatos->Execute(u"INSERT INTO configuracion (ultimonumrecibo) VALUES (41)"_s);
     EXPECT_EQ(UltimoId(Numerador::ultimonumrecibo), 41);
 
-    BaseDatos->Execute(S("DELETE FROM ingresos"));
+    BaseDatos->Execute(u"DELETE FROM ingresos"_s);
     GuardiaFallos vacia;
     EXPECT_EQ(UltimoId(Numerador::idingreso), 0);
     EXPECT_FALSE(vacia.hubo());
@@ -103,20 +104,20 @@ TEST_F(Consultas, UltimoIdDistingueTablaVaciaDeFallo)
     EXPECT_EQ(SinConexion([] { return UltimoId(Numerador::idingreso); }), 0);
     EXPECT_TRUE(fallo.hubo());
     ASSERT_EQ(g.s.errores().size(), 1);
-    EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: Error en funcion UltimoId.\r")));
+    EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: Error en funcion UltimoId.\r"_s));
 }
 
 TEST_F(Consultas, BusquedasDeUnSoloValor)
 {
     EXPECT_EQ(ObtenerCapitalOtorgado(10), Pesos("3000"));
     EXPECT_EQ(ObtenerCapitalOtorgado(99), Importe());
-    EXPECT_EQ(ObtenerUltimaFechaCobro(10), S("10/01/2027"));
+    EXPECT_EQ(ObtenerUltimaFechaCobro(10), u"10/01/2027"_s);
     EXPECT_EQ(ObtenerUltimaFechaCobro(20), QString());
     // The client with the highest id decides, even when its number is not numeric.
     EXPECT_EQ(ObtenerUltimoLegajo(), 0);
-    BaseDatos->Execute(S("UPDATE clientes SET numlegajo = ' 205' WHERE idcliente = 3"));
+    BaseDatos->Execute(u"UPDATE clientes SET numlegajo = ' 205' WHERE idcliente = 3"_s);
     EXPECT_EQ(ObtenerUltimoLegajo(), 205);
-    BaseDatos->Execute(S("UPDATE clientes SET numlegajo = NULL WHERE idcliente = 3"));
+    BaseDatos->Execute(u"UPDATE clientes SET numlegajo = NULL WHERE idcliente = 3"_s);
     EXPECT_EQ(ObtenerUltimoLegajo(), 0);
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
@@ -131,13 +132,13 @@ TEST_F(Consultas, ObtenerUltimaFechaCobroIgnoraRefinanciadasYComodines)
     InsertarCuota(q);
     q.numcuota = 9, q.numfactura = 1009, q.refinanciacion = {}, q.cobro = QDate(2027, 2, 14);
     InsertarCuota(q);
-    EXPECT_EQ(ObtenerUltimaFechaCobro(10), S("14/02/2027"));
+    EXPECT_EQ(ObtenerUltimaFechaCobro(10), u"14/02/2027"_s);
 }
 
 TEST_F(Consultas, LimpiarTablaVaciaSoloLaTablaDeTrabajo)
 {
-    BaseDatos->Execute(S("INSERT INTO templistadeudores (idcliente, idcredito) VALUES (1, 10)"));
-    BaseDatos->Execute(S("INSERT INTO templistadeudores (idcliente, idcredito) VALUES (2, 20)"));
+    BaseDatos->Execute(u"INSERT INTO templistadeudores (idcliente, idcredito) VALUES (1, 10)"_s);
+    BaseDatos->Execute(u"INSERT INTO templistadeudores (idcliente, idcredito) VALUES (2, 20)"_s);
     EXPECT_EQ(CheckRegistros(Tabla::templistadeudores), 2);
     EXPECT_EQ(CheckRegistros(Tabla::cuotas), 10);
     LimpiarTabla(Tabla::templistadeudores);
@@ -147,7 +148,7 @@ TEST_F(Consultas, LimpiarTablaVaciaSoloLaTablaDeTrabajo)
     LimpiarTabla(Tabla::clientes);
     EXPECT_EQ(CheckRegistros(Tabla::clientes), 3);
     ASSERT_EQ(g.s.errores().size(), 1);
-    EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: Error en procedimiento LimpiarTabla.\r")));
+    EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: Error en procedimiento LimpiarTabla.\r"_s));
 }
 
 TEST_F(Consultas, FinalizarCreditoSoloSinCuotasImpagas)
@@ -164,20 +165,20 @@ TEST_F(Consultas, FinalizarCreditoSoloSinCuotasImpagas)
     FinalizarCredito(10);
     EXPECT_FALSE(CreditoFinalizado(10));
     FinalizarCredito(12);
-    auto rs = BaseDatos->OpenRecordset(S("SELECT fechafinalizacion FROM creditos WHERE idcredito = 12"));
-    EXPECT_EQ(rs->Fields(S("fechafinalizacion")).toDate(), QDate(2027, 3, 15));
+    auto rs = BaseDatos->OpenRecordset(u"SELECT fechafinalizacion FROM creditos WHERE idcredito = 12"_s);
+    EXPECT_EQ(rs->Fields(u"fechafinalizacion"_s).toDate(), QDate(2027, 3, 15));
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
 
 TEST_F(Consultas, FinalizarCreditoNoFinalizaSiElConteoFalla)
 {
     // With the installments unreadable, the count's 0 must not pass for "nothing unpaid".
-    BaseDatos->Execute(S("ALTER TABLE cuotas RENAME TO cuotas_fuera"));
+    BaseDatos->Execute(u"ALTER TABLE cuotas RENAME TO cuotas_fuera"_s);
     FinalizarCredito(10);
-    BaseDatos->Execute(S("ALTER TABLE cuotas_fuera RENAME TO cuotas"));
+    BaseDatos->Execute(u"ALTER TABLE cuotas_fuera RENAME TO cuotas"_s);
     EXPECT_FALSE(CreditoFinalizado(10));
     ASSERT_EQ(g.s.errores().size(), 1);
-    EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: Error en procedimiento FinalizarCredito.\r")));
+    EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: Error en procedimiento FinalizarCredito.\r"_s));
 }
 
 TEST_F(Consultas, UnFalloSeInformaConSuOrigenYDaElResultadoNeutro)
@@ -219,7 +220,7 @@ TEST_F(Consultas, UnFalloSeInformaConSuOrigenYDaElResultadoNeutro)
         EXPECT_TRUE(SinConexion(c.neutro)) << c.origen;
         EXPECT_TRUE(guardia.hubo()) << c.origen;
         ASSERT_EQ(g.s.errores().size(), 1) << c.origen;
-        EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: ") + S(c.origen) + S(".\r"))) << c.origen;
+        EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: "_s + QString::fromUtf8(c.origen) + u".\r"_s)) << c.origen;
     }
 }
 
@@ -229,11 +230,11 @@ TEST_F(Consultas, UnPredicadoQueFallaDentroDeUnCobroLoAnula)
     // fault and goes on writing: the commit must refuse and leave nothing behind.
     EspacioTrabajo->BeginTrans();
     EXPECT_FALSE(SinConexion([] { return FacturaCobrada(1001); }));
-    BaseDatos->Execute(S("UPDATE cuotas SET fechacobro = '2027-03-15' WHERE numfactura = 1001"));
+    BaseDatos->Execute(u"UPDATE cuotas SET fechacobro = '2027-03-15' WHERE numfactura = 1001"_s);
     InsertarIngreso(10, 1, QDate(2027, 3, 15), Pesos("1000"), true, 9);
     EXPECT_THROW(EspacioTrabajo->CommitTrans(), dao::TransactionFailed);
 
-    EXPECT_EQ(ObtenerUltimaFechaCobro(10), S("10/01/2027"));
+    EXPECT_EQ(ObtenerUltimaFechaCobro(10), u"10/01/2027"_s);
     EXPECT_FALSE(ExisteRecibo(9));
     EXPECT_EQ(g.s.errores().size(), 1);
 }

@@ -1,4 +1,4 @@
-#include "core/EtiquetasPagare.h"
+#include "core/impresion/EtiquetasPagare.h"
 
 #include <gtest/gtest.h>
 

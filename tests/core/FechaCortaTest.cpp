@@ -1,4 +1,4 @@
-#include "core/FechaCorta.h"
+#include "core/reglas/FechaCorta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A fault reported while a save is open turns its commit into a rollback.
 
-#include "core/Conexion.h"
-#include "core/Mensajes.h"
+#include "core/datos/Conexion.h"
+#include "core/servicios/Mensajes.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

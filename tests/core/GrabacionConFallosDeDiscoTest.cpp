@@ -1,8 +1,8 @@
 // A save that the disk fails at any of its writes or syncs leaves in the file exactly what the operator
 // is told: all of it when Grabar answers true, none of it when false.
 
-#include "core/Conexion.h"
-#include "core/Grabacion.h"
+#include "core/datos/Conexion.h"
+#include "core/servicios/Grabacion.h"
 #include "tests/core/CarteraDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/DiscoConFallos.h"

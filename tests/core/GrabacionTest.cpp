@@ -1,8 +1,8 @@
 // The one save: all of it or nothing, one box, and the truth about a commit the disk answered badly.
 
-#include "core/Conexion.h"
-#include "core/Grabacion.h"
-#include "core/Mensajes.h"
+#include "core/datos/Conexion.h"
+#include "core/servicios/Grabacion.h"
+#include "core/servicios/Mensajes.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

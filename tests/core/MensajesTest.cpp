@@ -1,4 +1,4 @@
-#include "core/Mensajes.h"
+#include "core/servicios/Mensajes.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/ServiciosGrabadora.h"
 

@@ -1,9 +1,9 @@
 // The options loader: the whole row or nothing, fixed options always in place.
 
-#include "core/Conexion.h"
-#include "core/Opciones.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
 #include "tests/support/BaseDatosDePrueba.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/Mensajes.h"
-#include "core/ProtocoloImpresion.h"
+#include "core/impresion/ProtocoloImpresion.h"
+#include "core/servicios/Mensajes.h"
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
 #include "tests/support/ServiciosGrabadora.h"

@@ -2,10 +2,11 @@
 // A fresh fixture database with the small portfolio, today pinned at 15/03/2027, late interest on
 // at 36.5 % a year (1,000.00 earns 1.0000 a day), and the recording services.
 
-#include "core/Conexion.h"
-#include "core/Opciones.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Opciones.h"
 #include "tests/core/CarteraDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,10 @@ protected:
     void SetUp() override
     {
         g.s.fijarHoy(QDate(2027, 3, 15));
-        OpcionesSistema = TOpcionesSistema{};
         OpcionesSistema.aplicarmora = true;
         OpcionesSistema.tasamora = 36.5;
         CargarCarteraChica();
     }
-    void TearDown() override { OpcionesSistema = TOpcionesSistema{}; }
 
     // Runs `cuerpo` with no open connection, so every query faults.
     template <class F>
@@ -37,4 +36,5 @@ protected:
 
     ConServiciosGrabadora g;
     BaseDatosDePrueba base;
+    OpcionesDePrueba opciones;
 };

@@ -1,9 +1,10 @@
-#include "core/Mensajes.h"
-#include "core/RequisitosCliente.h"
+#include "core/reglas/RequisitosCliente.h"
+#include "core/servicios/Mensajes.h"
 #include "tests/core/PruebaConBase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }
 
 class RequisitosCliente : public PruebaConBase {};
@@ -27,7 +28,7 @@ TEST_F(RequisitosCliente, GeneralesConLasReglasActivas)
         g.s.cajas.clear();
         EXPECT_EQ(RequisitosGeneralesClienteOk(c.cliente), c.esperado) << c.cliente;
         const QStringList alertas = g.s.textos(CajaGrabada::Alerta);
-        EXPECT_EQ(alertas, c.alerta ? QStringList{S(c.alerta)} : QStringList{}) << c.cliente;
+        EXPECT_EQ(alertas, c.alerta ? QStringList{QString::fromUtf8(c.alerta)} : QStringList{}) << c.cliente;
         EXPECT_TRUE(g.s.errores().isEmpty());
     }
     // Each rule is switched off by its own option.
@@ -50,7 +51,7 @@ TEST_F(RequisitosCliente, GeneralesNoPasanSiLaConsultaFalla)
     OpcionesSistema.ClienteJudicial = false;
     EXPECT_FALSE(SinConexion([] { return RequisitosGeneralesClienteOk(99); }));
     ASSERT_EQ(g.s.cajas.size(), 1);
-    EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: Error en funcion TieneCreditoVigente.\r")));
+    EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: Error en funcion TieneCreditoVigente.\r"_s));
 }
 
 TEST_F(RequisitosCliente, BasicosContraElLimitePorCredito)
@@ -71,7 +72,7 @@ TEST_F(RequisitosCliente, BasicosContraElLimitePorCredito)
     for (const Caso& c : casos) {
         g.s.cajas.clear();
         EXPECT_EQ(RequisitosBasicosClienteOk(c.cliente, Pesos(c.importe)), c.esperado) << c.importe;
-        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), c.alerta ? QStringList{S(c.alerta)} : QStringList{}) << c.importe;
+        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), c.alerta ? QStringList{QString::fromUtf8(c.alerta)} : QStringList{}) << c.importe;
         EXPECT_TRUE(g.s.errores().isEmpty());
     }
 }
@@ -82,5 +83,5 @@ TEST_F(RequisitosCliente, BasicosNoPasanSiLaConsultaFalla)
     EXPECT_FALSE(SinConexion([] { return RequisitosBasicosClienteOk(1, Pesos("1")); }));
     EXPECT_TRUE(guardia.hubo());
     ASSERT_EQ(g.s.cajas.size(), 1);
-    EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: Error en funcion RequisitosBasicosClienteOk.\r")));
+    EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: Error en funcion RequisitosBasicosClienteOk.\r"_s));
 }

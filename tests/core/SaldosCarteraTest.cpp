@@ -1,18 +1,21 @@
 // The credit and client sums read their installments in bulk; over a generated portfolio they must
 // equal the single-installment routines added up, as the balances are defined.
 #include "CarteraSintetica.h"
-#include "core/Conexion.h"
-#include "core/Consultas.h"
-#include "core/Opciones.h"
-#include "core/Saldos.h"
+#include "core/datos/CondicionesCuota.h"
+#include "core/datos/Conexion.h"
+#include "core/datos/Consultas.h"
+#include "core/datos/Opciones.h"
+#include "core/datos/Saldos.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }
 
 TEST(SaldosDeCartera, LasSumasSonLaSumaDeSusCuotas)
@@ -21,8 +24,8 @@ TEST(SaldosDeCartera, LasSumasSonLaSumaDeSusCuotas)
     BaseDatosDePrueba base;
     ParametrosCartera p;
     p.clientes = 60, p.creditos = 120, p.cuotas = 1800, p.cobros = 1200, p.semilla = 7;
+    OpcionesDePrueba opciones;
     g.s.fijarHoy(p.hoy);
-    OpcionesSistema = TOpcionesSistema{};
     OpcionesSistema.aplicarmora = true;
     OpcionesSistema.tasamora = 47.5;
     const CarteraGenerada cartera = GenerarCartera(*EspacioTrabajo, *BaseDatos, p);
@@ -32,11 +35,11 @@ TEST(SaldosDeCartera, LasSumasSonLaSumaDeSusCuotas)
     // Dates inside and around the due dates, so first amounts, second amounts and interest all occur.
     for (const QDate& dia : {p.hoy, p.hoy.addDays(-200), p.hoy.addDays(45)}) {
         QHash<std::int32_t, Importe> saldo, mora, saldoMora, dias, cliente;
-        auto rs = BaseDatos->OpenRecordset(
-            S("SELECT cuotas.idcredito, cuotas.numcuota, cuotas.fechavencimiento2, cuotas.importevencimiento2,"
-              " creditos.idcliente, (creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL) AS vigente"
-              " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-              " WHERE cuotas.fechacobro IS NULL AND cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin"));
+        auto rs = BaseDatos->OpenRecordset(QString::fromLatin1(
+            "SELECT cuotas.idcredito, cuotas.numcuota, cuotas.fechavencimiento2, cuotas.importevencimiento2,"
+            " creditos.idcliente, (creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL) AS vigente"
+            " FROM creditos INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
+            " WHERE " SQL_CUOTA_ADEUDADA));
         for (; !rs->AtEOF(); rs->MoveNext()) {
             const std::int32_t c = rs->Fields(0).toLong(), q = rs->Fields(1).toLong();
             const QDate v2 = rs->Fields(2).toDate();
@@ -60,7 +63,6 @@ TEST(SaldosDeCartera, LasSumasSonLaSumaDeSusCuotas)
         for (std::int32_t id = 1; id <= p.clientes; ++id) EXPECT_EQ(ObtenerSaldoCliente(id), cliente.value(id)) << id;
     }
     EXPECT_TRUE(g.s.cajas.isEmpty());
-    OpcionesSistema = TOpcionesSistema{};
 }
 
 namespace {
@@ -72,13 +74,13 @@ QString Huella(std::uint32_t semilla)
     p.clientes = 30, p.creditos = 60, p.cuotas = 700, p.cobros = 450, p.semilla = semilla;
     GenerarCartera(*EspacioTrabajo, *BaseDatos, p);
     auto rs = BaseDatos->OpenRecordset(
-        S("SELECT (SELECT SUM(idcliente * idcredito) || '/' || SUM(importeafinanciar) || '/' ||"
-          " COUNT(fechabloqueo) || '/' || COUNT(fechafinalizacion) FROM creditos) || '|' ||"
-          " (SELECT SUM(importevencimiento1) || '/' || SUM(julianday(fechavencimiento2)) || '/' ||"
-          " SUM(julianday(fechacobro)) || '/' || COUNT(fecharefinanciacion) || '/' || SUM(cuotacomodin) FROM cuotas)"
-          " || '|' || (SELECT SUM(importecobrado) || '/' || SUM(itemcomun) || '/' || SUM(julianday(fechacobro))"
-          " FROM ingresos) AS huella"));
-    return rs->Fields(S("huella")).toText();
+        u"SELECT (SELECT SUM(idcliente * idcredito) || '/' || SUM(importeafinanciar) || '/' ||"
+         " COUNT(fechabloqueo) || '/' || COUNT(fechafinalizacion) FROM creditos) || '|' ||"
+         " (SELECT SUM(importevencimiento1) || '/' || SUM(julianday(fechavencimiento2)) || '/' ||"
+         " SUM(julianday(fechacobro)) || '/' || COUNT(fecharefinanciacion) || '/' || SUM(cuotacomodin) FROM cuotas)"
+         " || '|' || (SELECT SUM(importecobrado) || '/' || SUM(itemcomun) || '/' || SUM(julianday(fechacobro))"
+         " FROM ingresos) AS huella"_s);
+    return rs->Fields(u"huella"_s).toText();
 }
 }
 

@@ -1,11 +1,12 @@
-#include "core/Mensajes.h"
-#include "core/Saldos.h"
+#include "core/datos/Saldos.h"
+#include "core/servicios/Mensajes.h"
 #include "tests/core/PruebaConBase.h"
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QDate kHoy(2027, 3, 15);
 }
 
@@ -105,7 +106,7 @@ TEST_F(Saldos, TotalCobradoSumaPartesYMoraExactamente)
 {
     InsertarIngreso(10, 4, QDate(2027, 3, 1), Pesos("0.0001"), true);
     InsertarIngreso(10, 4, QDate(2027, 3, 8), Pesos("3.25"), false);
-    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, itemcomun) VALUES (10, 4, '2027-03-09', 0)"));
+    BaseDatos->Execute(u"INSERT INTO ingresos (idcredito, numcuota, fechacobro, itemcomun) VALUES (10, 4, '2027-03-09', 0)"_s);
     InsertarIngreso(11, 1, QDate(2027, 3, 8), Pesos("7"), true);  // another credit
     EXPECT_EQ(ObtenerTotalCobrado(10), Pesos("1003.2501"));
 }
@@ -143,7 +144,7 @@ TEST_F(Saldos, LaMoraCobradaSeDescuentaHastaCero)
         {"1500", QDate(2027, 3, 8), "0", "0", "-500"},    // overpaid: negative base, no late interest owed
     };
     for (const Caso& c : casos) {
-        BaseDatos->Execute(S("DELETE FROM ingresos WHERE idcredito = 70"));
+        BaseDatos->Execute(u"DELETE FROM ingresos WHERE idcredito = 70"_s);
         InsertarIngreso(70, 1, QDate(2027, 3, 1), Pesos(c.parcial), true);
         InsertarIngreso(70, 1, c.diaMora, Pesos(c.moraCobrada), false);
         EXPECT_EQ(ObtenerSaldoCuota(70, 1, kHoy), Pesos(c.saldo)) << c.moraCobrada;
@@ -183,10 +184,10 @@ TEST_F(Saldos, UnaLineaDeCobroSinCuotaNoPerteneceANingunaCuota)
     // A collection line of the credit that names no installment adds to no installment's sums, in the
     // credit and client sums exactly as in the single-installment routines.
     InsertarIngreso(10, 4, QDate(2027, 3, 1), Pesos("200"), true);
-    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, itemcomun)"
-                         " VALUES (10, NULL, '2027-03-08', 50000, 0)"));
-    BaseDatos->Execute(S("INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, itemcomun)"
-                         " VALUES (10, NULL, '2027-03-02', 70000, 1)"));
+    BaseDatos->Execute(u"INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, itemcomun)"
+                        " VALUES (10, NULL, '2027-03-08', 50000, 0)"_s);
+    BaseDatos->Execute(u"INSERT INTO ingresos (idcredito, numcuota, fechacobro, importecobrado, itemcomun)"
+                        " VALUES (10, NULL, '2027-03-02', 70000, 1)"_s);
     EXPECT_EQ(ObtenerSaldoCuota(10, 4, kHoy), Pesos("808"));
     EXPECT_EQ(ObtenerSaldoCredito(10, kHoy), Pesos("2808"));
     EXPECT_EQ(ObtenerMoraCredito(10, kHoy), Pesos("8"));
@@ -198,8 +199,8 @@ TEST_F(Saldos, UnaLineaDeCobroSinCuotaNoPerteneceANingunaCuota)
 
 TEST_F(Saldos, UnaCuotaIlegibleAnulaLaSumaYSeInformaUnaVez)
 {
-    BaseDatos->Execute(S("UPDATE cuotas SET importevencimiento1 = NULL WHERE idcredito = 10 AND numcuota = 5"));
-    BaseDatos->Execute(S("UPDATE cuotas SET fechavencimiento1 = NULL WHERE idcredito = 10 AND numcuota = 4"));
+    BaseDatos->Execute(u"UPDATE cuotas SET importevencimiento1 = NULL WHERE idcredito = 10 AND numcuota = 5"_s);
+    BaseDatos->Execute(u"UPDATE cuotas SET fechavencimiento1 = NULL WHERE idcredito = 10 AND numcuota = 4"_s);
     struct Caso {
         const char* origen;
         std::function<Importe()> llamada;
@@ -217,7 +218,7 @@ TEST_F(Saldos, UnaCuotaIlegibleAnulaLaSumaYSeInformaUnaVez)
         EXPECT_EQ(c.llamada(), Importe()) << c.origen;
         EXPECT_TRUE(guardia.hubo()) << c.origen;
         ASSERT_EQ(g.s.errores().size(), 1) << c.origen;
-        EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: ") + S(c.origen) + S(".\r"))) << c.origen;
+        EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: "_s + QString::fromUtf8(c.origen) + u".\r"_s)) << c.origen;
     }
 }
 
@@ -235,7 +236,7 @@ TEST_F(Saldos, UnFalloDelInteresNoDejaUnSaldoMenor)
     EXPECT_EQ(ObtenerSaldoCuota(73, 1, kHoy), Importe());
     EXPECT_TRUE(guardia.hubo());
     ASSERT_EQ(g.s.errores().size(), 1);
-    EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: Error en funcion CalcularInteresMora.\r")));
+    EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: Error en funcion CalcularInteresMora.\r"_s));
 }
 
 TEST_F(Saldos, SinConexionCadaSaldoInformaSuOrigen)
@@ -254,7 +255,7 @@ TEST_F(Saldos, SinConexionCadaSaldoInformaSuOrigen)
         g.s.cajas.clear();
         EXPECT_EQ(SinConexion(c.llamada), Importe()) << c.origen;
         ASSERT_EQ(g.s.errores().size(), 1) << c.origen;
-        EXPECT_TRUE(g.s.errores()[0].startsWith(S("ORIGEN: ") + S(c.origen) + S(".\r"))) << c.origen;
+        EXPECT_TRUE(g.s.errores()[0].startsWith(u"ORIGEN: "_s + QString::fromUtf8(c.origen) + u".\r"_s)) << c.origen;
     }
 }
 
@@ -281,6 +282,6 @@ TEST_F(Saldos, UnaFechaNoValidaSeInformaEnCadaRutinaQueTomaFecha)
         EXPECT_EQ(c.llamada(), Importe()) << c.origen;
         EXPECT_TRUE(guardia.hubo()) << c.origen;
         ASSERT_EQ(g.s.errores().size(), 1) << c.origen;
-        EXPECT_EQ(g.s.errores()[0], S("ORIGEN: ") + S(c.origen) + S(".\r")) << c.origen;
+        EXPECT_EQ(g.s.errores()[0], u"ORIGEN: "_s + QString::fromUtf8(c.origen) + u".\r"_s) << c.origen;
     }
 }

@@ -1,4 +1,4 @@
-#include "core/SelectorCliente.h"
+#include "core/servicios/SelectorCliente.h"
 
 #include <gtest/gtest.h>
 

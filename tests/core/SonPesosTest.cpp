@@ -1,4 +1,4 @@
-#include "core/SonPesos.h"
+#include "core/reglas/SonPesos.h"
 
 #include "tests/support/ServiciosGrabadora.h"
 

@@ -1,9 +1,9 @@
 // "Cambiar una sola cuota" under the manual formula: the chosen row gets the new installment, the
 // others keep theirs, the totals follow; a row below its capital part is refused.
 
-#include "core/Opciones.h"
+#include "core/datos/Opciones.h"
 #include "credits/GrabacionCredito.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>

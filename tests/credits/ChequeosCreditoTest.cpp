@@ -1,7 +1,7 @@
 // The new credit's checks: each refusal with its message and focus, in the fixed order, and nothing
 // written; the mended checks that keep an unsound schedule out of the file.
 
-#include "core/Calendario.h"
+#include "core/reglas/Calendario.h"
 #include "tests/credits/CreditoNuevoDePrueba.h"
 
 #include <functional>

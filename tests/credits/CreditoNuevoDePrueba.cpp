@@ -1,6 +1,6 @@
 #include "tests/credits/CreditoNuevoDePrueba.h"
 
-#include "core/Calendario.h"
+#include "core/reglas/Calendario.h"
 
 EscenarioCredito::EscenarioCredito()
 {

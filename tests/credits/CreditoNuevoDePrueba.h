@@ -3,9 +3,9 @@
 // recording services at today 15/03/2027, and a credit's values as the new-credit screen would hold
 // them once its schedule is built.
 
-#include "core/Opciones.h"
+#include "core/datos/Opciones.h"
 #include "credits/GrabacionCredito.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

@@ -1,8 +1,8 @@
 #include "credits/CronogramaCuotas.h"
 
-#include "core/Calendario.h"
-#include "core/Opciones.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "core/datos/Opciones.h"
+#include "core/reglas/Calendario.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The new-credit screen as the operator uses it: the pick, the terms typed and stepped, the save and
 // its locked state, the prints, a refusal that keeps the screen editable, and the next opening.
 
-#include "core/AperturaPantallas.h"
-#include "core/Opciones.h"
-#include "core/ScreenRegistry.h"
-#include "core/SelectorCliente.h"
+#include "core/pantallas/AperturaPantallas.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/ScreenRegistry.h"
+#include "core/servicios/SelectorCliente.h"
 #include "credits/FrmRegistrarCreditos.h"
 #include "platform/report/Document.h"
 #include "platform/widgets/BackColor.h"

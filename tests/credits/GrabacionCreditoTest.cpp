@@ -1,8 +1,8 @@
 // The credit's save: every column of the credit and of each installment, the coupon numbers and
 // payment codes, the new defaults, and all or nothing when any step of it fails.
 
-#include "core/CodigoBarras.h"
-#include "core/Opciones.h"
+#include "core/reglas/CodigoBarras.h"
+#include "core/datos/Opciones.h"
 #include "tests/credits/CreditoNuevoDePrueba.h"
 
 using namespace Qt::Literals::StringLiterals;

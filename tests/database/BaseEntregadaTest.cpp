@@ -1,6 +1,6 @@
 // The database file and settings file the build delivers for a new installation.
 
-#include "core/ClaveAjustes.h"
+#include "core/datos/ClaveAjustes.h"
 #include "database/CrearBaseDatos.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/BaseDatosDePrueba.h"

@@ -1,7 +1,7 @@
 // The key of fiduna.ini, read by one reader in the build tool and in the program: every key keys the
 // file exactly as written, and a file without a usable key is refused before anything is written.
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/ServiciosGrabadora.h"
 

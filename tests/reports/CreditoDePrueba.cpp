@@ -1,16 +1,13 @@
 #include "tests/reports/CreditoDePrueba.h"
 
-#include "core/Mensajes.h"
+#include "core/servicios/Mensajes.h"
 #include "platform/report/Engine.h"
 #include "reports/RegistroLayouts.h"
-
-Importe Pesos(const char* texto) { return *Importe::parsear(QString::fromLatin1(texto)); }
+#include "tests/support/FilasDePrueba.h"
 
 void PruebaImpresion::SetUp()
 {
     g.s.fijarHoy(QDate(2027, 3, 15));
-    opcionesAnteriores = OpcionesSistema;
-    OpcionesSistema = TOpcionesSistema{};
     OpcionesSistema.empresa = QStringLiteral("CREDITOS DEL SUR");
     OpcionesSistema.ciudad = QStringLiteral("CORDOBA");
     OpcionesSistema.domicilio = QStringLiteral("COLON 250");
@@ -31,40 +28,33 @@ void PruebaImpresion::SetUp()
                    {"fechavencimiento1", QDate(2026, 10, 10)}, {"importecuota", Pesos("1200")},
                    {"tipovencimiento", "MENSUAL"}});
     for (int n = 1; n <= 12; ++n) {
-        const QDate vto = QDate(2026, 10, 10).addMonths(n - 1);
-        dao::Params cuota{{"numfactura", 100 + n},
-                          {"idcredito", 7},
-                          {"numcuota", n},
-                          {"importecuota", Pesos("1200")},
-                          {"fechavencimiento1", vto},
-                          {"fechavencimiento2", vto},
-                          {"importegastos", Pesos("0")},
-                          {"importeseguros", Pesos("0")},
-                          {"importeimpuestos", Pesos("0")},
-                          {"importerecargovencimiento2", Pesos("0")},
-                          {"periodo", vto.toString(QStringLiteral("yyyyMM"))},
-                          {"importevencimiento1", Pesos("1200")},
-                          {"importevencimiento2", Pesos("1200")}};
+        CuotaDePrueba cuota;
+        cuota.credito = 7, cuota.numcuota = n, cuota.numfactura = 100 + n;
+        cuota.importe1 = cuota.importe2 = Pesos("1200");
+        cuota.vencimiento1 = QDate(2026, 10, 10).addMonths(n - 1);
+        cuota.otras = {{"importecuota", Pesos("1200")},
+                       {"importegastos", Pesos("0")},
+                       {"importeseguros", Pesos("0")},
+                       {"importeimpuestos", Pesos("0")},
+                       {"importerecargovencimiento2", Pesos("0")},
+                       {"periodo", cuota.vencimiento1.toString(QStringLiteral("yyyyMM"))}};
         if (n == 1) {
-            cuota.push_back({"fechacobro", QDate(2026, 10, 20)});
-            cuota.push_back({"importecobrado", Pesos("1212")});
+            cuota.cobro = QDate(2026, 10, 20);
+            cuota.otras.push_back({"importecobrado", Pesos("1212")});
         }
-        base.insertar(QStringLiteral("cuotas"), cuota);
+        InsertarCuota(cuota);
     }
     InsertarIngreso(1, 7, 1, QDate(2026, 10, 20), "1200", true, 15, QStringLiteral("LOPEZ"));
     InsertarIngreso(2, 7, 1, QDate(2026, 10, 20), "12", false, 15, QStringLiteral("LOPEZ"));
 }
 
-void PruebaImpresion::TearDown() { OpcionesSistema = opcionesAnteriores; }
-
 void PruebaImpresion::InsertarIngreso(std::int32_t idingreso, std::int32_t credito, std::int32_t cuota,
                                       const QDate& fecha, const char* importe, bool comun, std::int32_t recibo,
                                       const QString& cobrador)
 {
-    base.insertar(QStringLiteral("ingresos"),
-                  {{"idingreso", idingreso}, {"idcredito", credito}, {"numcuota", cuota}, {"fechacobro", fecha},
-                   {"importecobrado", Pesos(importe)}, {"numrecibo", recibo}, {"itemcomun", comun},
-                   {"cobrador", cobrador}, {"observaciones", "PAGO EN CAJA"}});
+    ::InsertarIngreso(IngresoDePrueba{
+        credito, cuota, fecha, Pesos(importe), comun, recibo,
+        {{"idingreso", idingreso}, {"cobrador", cobrador}, {"observaciones", "PAGO EN CAJA"}}});
 }
 
 const report::Document& PruebaImpresion::documento() const

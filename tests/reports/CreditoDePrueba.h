@@ -4,9 +4,11 @@
 // 12.00 of late interest under receipt 15. Today is pinned at Monday 15/03/2027, late interest off,
 // the layouts registered, and the recording services installed.
 
-#include "core/Opciones.h"
+#include "core/datos/Opciones.h"
 #include "platform/report/Document.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
+#include "tests/support/Pesos.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,6 @@ namespace report { class Report; }
 class PruebaImpresion : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The one document previewed so far (fails the test when there is none or several).
     const report::Document& documento() const;
@@ -27,7 +28,5 @@ protected:
 
     ConServiciosGrabadora g;
     BaseDatosDePrueba base;
-    TOpcionesSistema opcionesAnteriores;
+    OpcionesDePrueba opciones;
 };
-
-Importe Pesos(const char* texto);

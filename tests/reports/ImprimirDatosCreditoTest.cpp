@@ -1,5 +1,5 @@
-#include "core/ImprimirDatosCredito.h"
-#include "core/Saldos.h"
+#include "core/datos/Saldos.h"
+#include "core/impresion/ImprimirDatosCredito.h"
 #include "tests/reports/CreditoDePrueba.h"
 
 using DatosCreditoTest = PruebaImpresion;

@@ -1,4 +1,4 @@
-#include "core/ImprimirPagare.h"
+#include "core/impresion/ImprimirPagare.h"
 #include "tests/reports/CreditoDePrueba.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "core/ImprimirRecibo.h"
-#include "core/SonPesos.h"
+#include "core/impresion/ImprimirRecibo.h"
+#include "core/reglas/SonPesos.h"
 #include "platform/report/Painter.h"
 #include "reports/ARSubRecibo1.h"
 #include "tests/reports/CreditoDePrueba.h"

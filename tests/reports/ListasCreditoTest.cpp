@@ -1,5 +1,5 @@
-#include "core/Conexion.h"
-#include "core/RegistroReportes.h"
+#include "core/datos/Conexion.h"
+#include "core/impresion/RegistroReportes.h"
 #include "platform/report/Report.h"
 #include "tests/reports/CreditoDePrueba.h"
 

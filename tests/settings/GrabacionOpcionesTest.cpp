@@ -1,9 +1,9 @@
 // The options saves: each writes its own columns only, the record follows, refusals write nothing.
 
-#include "core/Opciones.h"
-#include "core/Saldos.h"
+#include "core/datos/Opciones.h"
+#include "core/datos/Saldos.h"
 #include "settings/GrabacionOpciones.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

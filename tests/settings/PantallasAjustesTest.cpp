@@ -1,11 +1,11 @@
 // The options and backup screens as the operator uses them.
 
-#include "core/Opciones.h"
-#include "core/ScreenRegistry.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "settings/FrmBackup.h"
 #include "settings/FrmOpciones.h"
 #include "settings/Respaldo.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 #include "platform/widgets/DirList.h"

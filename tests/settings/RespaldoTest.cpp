@@ -1,8 +1,8 @@
 // Backups: today's name, a verified encrypted copy, the clean-up of earlier ones, and the restore.
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "settings/Respaldo.h"
-#include "tests/core/OpcionesDePrueba.h"
+#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 

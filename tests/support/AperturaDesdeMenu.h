@@ -6,8 +6,8 @@
 //   MDIPrincipal m; m.show();
 //   ComprobarApertura(m, [&] { m.AbmLocalidades->trigger(); }, "FrmLocalidadesAbm");
 
-#include "core/MDIPrincipal.h"
-#include "core/ScreenRegistry.h"
+#include "core/pantallas/MDIPrincipal.h"
+#include "core/pantallas/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

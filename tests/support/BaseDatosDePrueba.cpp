@@ -1,6 +1,6 @@
 #include "tests/support/BaseDatosDePrueba.h"
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "database/CrearBaseDatos.h"
 
 #include <sqlcipher/sqlite3.h>

@@ -8,7 +8,7 @@
 //   bd.insertar("clientes", {{"Idcliente", 1}, {"apellido", "PEREZ"}});
 //   EXPECT_EQ(bd.contar("clientes"), 1);
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "platform/dao/Dao.h"
 
 #include <QString>
@@ -36,8 +36,8 @@ public:
 
     // Runs SQL text of one or more statements as it stands (fixture rows, not values from outside).
     void ejecutar(const QString& sql);
-    // INSERT INTO tabla (columns...) VALUES (bound values...).
-    void insertar(const QString& tabla, const dao::Params& valores);
+    // INSERT INTO tabla (columns...) VALUES (bound values...), into the open connection.
+    static void insertar(const QString& tabla, const dao::Params& valores);
     std::unique_ptr<dao::Recordset> consultar(const QString& sql, const dao::Params& params = {},
                                               const dao::ColumnTypes& tipos = {});
     int contar(const QString& tabla);

@@ -2,7 +2,7 @@
 // The recording service bundle of the tests: every box is captured, questions get scripted answers,
 // previews are kept, and "today" is pinned.
 
-#include "core/Servicios.h"
+#include "core/servicios/Servicios.h"
 
 #include <QDate>
 #include <QList>

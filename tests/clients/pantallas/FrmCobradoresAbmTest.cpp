@@ -1,5 +1,5 @@
 #include "clients/FrmCobradoresAbm.h"
-#include "core/ScreenRegistry.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "platform/widgets/GradientButton.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/TextBox.h"

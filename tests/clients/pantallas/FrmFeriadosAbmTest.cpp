@@ -1,6 +1,6 @@
 #include "clients/FrmFeriadosAbm.h"
-#include "core/Opciones.h"
-#include "core/ScreenRegistry.h"
+#include "core/datos/Opciones.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/GradientButton.h"
 #include "platform/widgets/ReportListView.h"

@@ -1,6 +1,6 @@
 #include "clients/FrmLocalidadesAbm.h"
-#include "core/Conexion.h"
-#include "core/ScreenRegistry.h"
+#include "core/datos/Conexion.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/GradientButton.h"

@@ -1,5 +1,5 @@
 #include "clients/RegistroPantallasClientes.h"
-#include "core/AperturaPantallas.h"
+#include "core/pantallas/AperturaPantallas.h"
 #include "tests/support/AperturaDesdeMenu.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

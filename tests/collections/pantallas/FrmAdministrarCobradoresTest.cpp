@@ -1,6 +1,6 @@
 #include "collections/FrmAdministrarCobradores.h"
-#include "core/Conexion.h"
-#include "core/ScreenRegistry.h"
+#include "core/datos/Conexion.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"

@@ -1,6 +1,6 @@
 #include "collections/FrmEstadisticas.h"
-#include "core/Conexion.h"
-#include "core/ScreenRegistry.h"
+#include "core/datos/Conexion.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
 #include "tests/support/ServiciosGrabadora.h"

@@ -1,5 +1,5 @@
 #include "collections/RegistroPantallasCobros.h"
-#include "core/AperturaPantallas.h"
+#include "core/pantallas/AperturaPantallas.h"
 #include "tests/support/AperturaDesdeMenu.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

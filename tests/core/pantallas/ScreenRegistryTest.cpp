@@ -1,6 +1,7 @@
-#include "core/AperturaPantallas.h"
-#include "core/Mensajes.h"
-#include "core/ScreenRegistry.h"
+#include "core/pantallas/AperturaPantallas.h"
+#include "core/pantallas/CenterForm.h"
+#include "core/pantallas/ScreenRegistry.h"
+#include "core/servicios/Mensajes.h"
 #include "platform/widgets/Twips.h"
 #include "tests/support/ServiciosGrabadora.h"
 

@@ -1,5 +1,5 @@
-#include "core/AperturaPantallas.h"
-#include "core/Conexion.h"
+#include "core/pantallas/AperturaPantallas.h"
+#include "core/datos/Conexion.h"
 #include "credits/FrmReFinanciarCreditos.h"
 #include "credits/RegistroPantallasCreditos.h"
 #include "platform/widgets/DropDownList.h"

@@ -1,6 +1,6 @@
 // The engine errors an operator can meet carry a plain Spanish description, with the engine's number.
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/DiscoConFallos.h"
 

@@ -1,6 +1,6 @@
 // A save is all or nothing: a failing step, or a fault reported while it was open, leaves the tables as before.
 
-#include "core/Conexion.h"
+#include "core/datos/Conexion.h"
 #include "tests/support/BaseDatosDePrueba.h"
 
 #include <sqlcipher/sqlite3.h>

@@ -1,6 +1,7 @@
-#include "platform/widgets/NumberText.h"
+#include "platform/types/NumberText.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/Twips.h"
+#include "tests/support/FilasLista.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -26,11 +27,6 @@ struct Lista : ::testing::Test {
         QStringList r;
         for (int i = 0; i < lv.rowCount(); ++i) r << lv.cell(i, c);
         return r;
-    }
-    void clickRow(int i)
-    {
-        QTreeWidgetItem* item = lv.row(i);
-        QTest::mouseClick(lv.viewport(), Qt::LeftButton, {}, lv.visualItemRect(item).center());
     }
 };
 }
@@ -89,10 +85,10 @@ TEST_F(Lista, ItemClickOnlyFromTheOperator)
     QSignalSpy click(&lv, &ReportListView::itemClick);
     lv.selectRow(2);
     EXPECT_EQ(click.count(), 0);
-    clickRow(1);
+    clickRow(lv, 1);
     ASSERT_EQ(click.count(), 1);
     EXPECT_EQ(click.at(0).at(0).value<QTreeWidgetItem*>(), lv.row(1));
-    clickRow(1);  // again on the current row: still an ItemClick
+    clickRow(lv, 1);  // again on the current row: still an ItemClick
     EXPECT_EQ(click.count(), 2);
     lv.setFocus();
     QTest::keyClick(&lv, Qt::Key_Down);  // a keyboard move counts as the operator's choice
@@ -102,6 +98,11 @@ TEST_F(Lista, ItemClickOnlyFromTheOperator)
     QSignalSpy enter(&lv, &ReportListView::enterPressed);
     QTest::keyClick(&lv, Qt::Key_Return);
     EXPECT_EQ(enter.count(), 1);
+
+    QSignalSpy doble(&lv, &ReportListView::itemDblClick);
+    dblClickRow(lv, 0);
+    ASSERT_EQ(doble.count(), 1);
+    EXPECT_EQ(doble.at(0).at(0).value<QTreeWidgetItem*>(), lv.row(0));
 }
 
 TEST_F(Lista, TheClickedRowIsSelectedWhenItsItemClickRuns)
@@ -111,9 +112,9 @@ TEST_F(Lista, TheClickedRowIsSelectedWhenItsItemClickRuns)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lv));
     QList<int> vistas;
     QObject::connect(&lv, &ReportListView::itemClick, &lv, [&] { vistas << lv.selectedIndex(); });
-    clickRow(2);
-    clickRow(1);
-    clickRow(1);
+    clickRow(lv, 2);
+    clickRow(lv, 1);
+    clickRow(lv, 1);
     lv.setFocus();
     QTest::keyClick(&lv, Qt::Key_Up);
     EXPECT_EQ(vistas, QList<int>({2, 1, 1, 0}));
@@ -132,14 +133,11 @@ TEST_F(Lista, ItemCheckOnlyOnTheOperatorsTick)
     EXPECT_EQ(check.count(), 0);
     EXPECT_TRUE(lv.isChecked(1));
 
-    lv.setFocus();
-    lv.selectRow(0);
-    QTest::keyClick(&lv, Qt::Key_Space);
+    tickRow(lv, 0);
     ASSERT_EQ(check.count(), 1);
     EXPECT_TRUE(check.at(0).at(1).toBool());
     EXPECT_TRUE(lv.isChecked(0));
-    lv.selectRow(1);
-    QTest::keyClick(&lv, Qt::Key_Space);
+    tickRow(lv, 1);
     ASSERT_EQ(check.count(), 2);
     EXPECT_FALSE(check.at(1).at(1).toBool());
 }

@@ -1,3 +1,4 @@
+#include "platform/types/VbText.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
@@ -7,7 +8,6 @@
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/UpDown.h"
-#include "platform/widgets/VbText.h"
 
 #include <QFrame>
 #include <QRadioButton>

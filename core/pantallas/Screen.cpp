@@ -1,0 +1,33 @@
+#include "core/pantallas/Screen.h"
+
+#include "core/pantallas/ScreenRegistry.h"
+#include "core/servicios/Servicios.h"
+#include "platform/widgets/DatePicker.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+Screen::Screen(QWidget* parent) : QWidget(parent)
+{
+    // The date pickers' "today" is the program's clock.
+    widgets::DatePicker::setClock([] { return Hoy(); });
+}
+
+QMdiSubWindow* Screen::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void Screen::closeScreen()
+{
+    if (QMdiSubWindow* sub = subWindow()) sub->close();
+    else close();
+}
+
+void Screen::closeEvent(QCloseEvent* e)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        // Forgotten before the deferred delete, so a new request in the same handler builds a new one.
+        ScreenRegistry::instance().forget(this);
+        unload();
+    }
+    e->accept();
+}
