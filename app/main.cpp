@@ -1,17 +1,9 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
-#include "collections/RegistroCobros.h"
-#include "clients/FrmClientesAbm.h"
-#include "core/pantallas/AperturaPantallas.h"
+#include "app/RegistroPrograma.h"
 #include "core/datos/Conexion.h"
+#include "core/pantallas/Arranque.h"
 #include "core/pantallas/ServiciosQt.h"
 #include "platform/widgets/SpanishQtTexts.h"
-#include "credits/FrmRegistrarCreditos.h"
-#include "clients/RegistroPantallasClientes.h"
-#include "collections/RegistroPantallasCobros.h"
-#include "credits/RegistroPantallasCreditos.h"
-#include "core/pantallas/Arranque.h"
-#include "reports/RegistroLayouts.h"
-#include "settings/RegistroAjustes.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -26,14 +18,7 @@ int main(int argc, char** argv)
     widgets::installSpanishQtTexts(app);
     ServiciosQt servicios;
     instalarServicios(&servicios);
-    RegistrarReportes();
-    RegistrarCobrosMasivos();
-    RegistrarPantallasAjustes();
-    RegistrarFrmRegistrarCreditos();
-    RegistrarPantallasClientes();
-    RegistrarPantallasCreditos();
-    RegistrarPantallasCobros();
-    RegistrarPantalla<FrmClientesAbm>(QStringLiteral("FrmClientesAbm"));
+    RegistrarPrograma();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

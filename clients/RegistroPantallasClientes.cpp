@@ -1,5 +1,6 @@
 #include "clients/RegistroPantallasClientes.h"
 
+#include "clients/FrmClientesAbm.h"
 #include "clients/FrmCobradoresAbm.h"
 #include "clients/FrmFeriadosAbm.h"
 #include "clients/FrmLocalidadesAbm.h"
@@ -8,6 +9,7 @@
 
 void RegistrarPantallasClientes()
 {
+    RegistrarPantalla<FrmClientesAbm>(QStringLiteral("FrmClientesAbm"));
     RegistrarPantalla<FrmLocalidadesAbm>(QStringLiteral("FrmLocalidadesAbm"));
     RegistrarPantalla<FrmCobradoresAbm>(QStringLiteral("FrmCobradoresAbm"));
     RegistrarPantalla<FrmFeriadosAbm>(QStringLiteral("FrmFeriadosAbm"));

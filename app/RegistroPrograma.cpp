@@ -1,0 +1,20 @@
+#include "app/RegistroPrograma.h"
+
+#include "clients/RegistroPantallasClientes.h"
+#include "collections/RegistroCobros.h"
+#include "collections/RegistroPantallasCobros.h"
+#include "credits/FrmRegistrarCreditos.h"
+#include "credits/RegistroPantallasCreditos.h"
+#include "reports/RegistroLayouts.h"
+#include "settings/RegistroAjustes.h"
+
+void RegistrarPrograma()
+{
+    RegistrarReportes();
+    RegistrarPantallasClientes();
+    RegistrarFrmRegistrarCreditos();
+    RegistrarPantallasCreditos();
+    RegistrarCobrosMasivos();
+    RegistrarPantallasCobros();
+    RegistrarPantallasAjustes();
+}
