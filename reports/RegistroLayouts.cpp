@@ -3,6 +3,9 @@
 #include "core/impresion/RegistroReportes.h"
 #include "reports/ARCreditosDatos.h"
 #include "reports/ARCreditosLista.h"
+#include "reports/ARCuotasCupones.h"
+#include "reports/ARCuotasLista.h"
+#include "reports/ARCuotasListaMes.h"
 #include "reports/ARHistorialCredito.h"
 #include "reports/ARPagare.h"
 #include "reports/ARRecibo.h"
@@ -22,4 +25,7 @@ void RegistrarReportes()
     Registrar<ARCreditosDatos>("ARCreditosDatos");
     Registrar<ARCreditosLista>("ARCreditosLista");
     Registrar<ARHistorialCredito>("ARHistorialCredito");
+    Registrar<ARCuotasLista>("ARCuotasLista");
+    Registrar<ARCuotasListaMes>("ARCuotasListaMes");
+    Registrar<ARCuotasCupones>("ARCuotasCupones");
 }
