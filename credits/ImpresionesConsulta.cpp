@@ -41,7 +41,7 @@ QString TextoOrdenCuotas(OrdenCuotas orden)
     case OrdenCuotas::CreditoCuota: return u" ORDER BY creditos.idcredito, cuotas.numcuota"_s;
     case OrdenCuotas::VencimientoCredito: return u" ORDER BY cuotas.fechavencimiento1, creditos.idcredito"_s;
     case OrdenCuotas::ClienteCreditoCuota:
-        return u" ORDER BY clientes.apellido || clientes.nombre COLLATE JETTEXT, creditos.idcredito, cuotas.numcuota"_s;
+        return u" ORDER BY (clientes.apellido || clientes.nombre) COLLATE JETTEXT, creditos.idcredito, cuotas.numcuota"_s;
     case OrdenCuotas::PeriodoCreditoCuota: return u" ORDER BY cuotas.periodo, creditos.idcredito, cuotas.numcuota"_s;
     }
     return u" ORDER BY creditos.idcredito, cuotas.numcuota"_s;

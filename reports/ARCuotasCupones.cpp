@@ -80,7 +80,7 @@ ARCuotasCupones::ARCuotasCupones()
     d.shape(u"ShapeImportes"_s, QRect(0, yImp, cupon, 900), {}, Qt::darkGray);
     d.label(u"LabelVencimiento1"_s, QRect(100, yImp + 100, 1900, 280), u"1º Vencimiento"_s, caption);
     d.field(u"FieldVencimiento1"_s, QRect(2050, yImp + 100, 1800, 280), u"fechavencimiento1"_s, u"dd/mm/yyyy"_s,
-            numero);
+            TextStyle(numero).aligned(Align::Right));
     d.label(u"LabelImporte1"_s, QRect(100, yImp + 500, 1900, 280), u"Importe 1º vto $"_s, caption);
     d.field(u"FieldImporte1"_s, QRect(2050, yImp + 500, 1800, 280), u"importetotal"_s, u"#,##0.00"_s,
             TextStyle(numero).aligned(Align::Right));

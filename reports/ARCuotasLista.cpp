@@ -35,7 +35,7 @@ ARCuotasLista::ARCuotasLista()
         {"Credito", "FieldCredito", "idcredito", "000000", 1580, 780, Align::Left, false},
         {"Cuota", "FieldCuota", "", "", 2400, 640, Align::Center, false},
         {"Cliente", "FieldCliente", "", "", 3080, 2960, Align::Left, true},
-        {"Telefono", "FieldTelefono", "telefono", "", 6080, 1700, Align::Left, true},
+        {"Telefono", "FieldTelefono", "telefono", "", 6160, 1620, Align::Left, true},
         {"Vencimiento", "FieldVencimiento", "fechavencimiento1", "dd/mm/yyyy", 7820, 1150, Align::Center, false},
         {"Saldo", "FieldSaldo", "", "", 9010, ancho - 9070, Align::Right, false},
     };

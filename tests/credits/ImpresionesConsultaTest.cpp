@@ -218,6 +218,13 @@ TEST_F(ImpresionesConsultaTest, LasCuotasSalenEnElOrdenDeLaPantallaYPorMesSiempr
     EXPECT_EQ(lista.texts(u"FieldObs"_s),
               (QStringList{u"Cobrada"_s, u"Vencida"_s, u"Vencida"_s, u"Pendiente"_s, u"Pendiente"_s, u"Pendiente"_s}));
     const report::Document& mes = *g.s.documentos[1];
+    // By client: GOMEZ (credit 8) before PEREZ (credit 7), whatever the letter case.
+    base.ejecutar(u"UPDATE clientes SET apellido = 'gomez' WHERE Idcliente = 2"_s);
+    f.orden = OrdenCuotas::ClienteCreditoCuota;
+    ImprimirListadoCuotas(f);
+    ASSERT_EQ(g.s.documentos.size(), 3u);
+    EXPECT_EQ(g.s.documentos[2]->texts(u"FieldCuota"_s),
+              (QStringList{u"1/2"_s, u"2/2"_s, u"1/4"_s, u"2/4"_s, u"3/4"_s, u"4/4"_s}));
     EXPECT_EQ(mes.texts(u"FieldPeriodo"_s),
               (QStringList{u"Enero-2027"_s, u"Febrero-2027"_s, u"Marzo-2027"_s, u"Abril-2027"_s, u"Mayo-2027"_s}));
     EXPECT_EQ(mes.texts(u"FieldTotalSaldo"_s),

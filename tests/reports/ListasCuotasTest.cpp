@@ -291,6 +291,13 @@ TEST_F(ListasCuotasTest, LosImportesMasGrandesYLosNombresLargosSeImprimenEnteros
     EXPECT_EQ(cupones.texts(u"FieldLocalidad"_s).value(0).replace(u'\n', u' '),
               u"SAN FERNANDO DEL VALLE DE CATAMARCA"_s);
     EXPECT_EQ(cupones.texts(u"FieldTelefono"_s).value(0).replace(u'\n', u' '), u"0383-154123456 / 0383-4421234"_s);
+
+    // Every installment in one month: the month's balance is the largest total these lists print.
+    base.ejecutar(u"UPDATE cuotas SET periodo = '202611'"_s);
+    const report::Document unMes = PorMes();
+    SinErrores();
+    NadaCortado(unMes);
+    EXPECT_EQ(unMes.texts(u"FieldTotalSaldo"_s), QStringList{u"10999999999.89"_s});
 }
 
 // The three documents as PDF files, read back as a person would read them.
