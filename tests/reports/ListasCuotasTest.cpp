@@ -273,11 +273,29 @@ TEST_F(ListasCuotasTest, LosImportesMasGrandesYLosNombresLargosSeImprimenEnteros
     base.ejecutar(u"DELETE FROM ingresos"_s);
     const report::Document lista = Lista();
     const report::Document mes = PorMes();
-    const report::Document cupones = Cupones();
+    // The options screen takes 50 characters for the lender's name and each fiscal text, 100 for the places and hours.
+    auto conPrestamista = Layout("ARCuotasCupones", {}, u" ORDER BY cuotas.numcuota"_s);
+    const struct {
+        const char* control;
+        QString texto;
+    } prestamista[] = {
+        {"LabelEmpresa", u"CREDITOS Y PRESTAMOS PERSONALES DEL SUR ARGENTINO"_s},
+        {"LabelCuit", u"C.U.I.T. 30-71234567-8 INICIO ACTIVIDADES 01/2010"_s},
+        {"LabelIngresosBrutos", u"INGRESOS BRUTOS CONVENIO MULTILATERAL 901-1234567"_s},
+        {"LabelIva", u"I.V.A. RESPONSABLE INSCRIPTO - AGENTE DE PERCEPCION"_s},
+        {"LabelLugaresPago", u"CASA CENTRAL SAN MARTIN 1234, SUCURSAL BELGRANO 567, RAPIPAGO, PAGO FACIL Y TRANSFERENCIA BANCARIA"_s},
+        {"LabelHorarioAtencion", u"LUNES A VIERNES DE 8 A 13 Y DE 16 A 20 HORAS, SABADOS DE 9 A 13 HORAS, DOMINGOS Y FERIADOS CERRADO"_s},
+    };
+    for (const auto& p : prestamista) conPrestamista->control(QString::fromLatin1(p.control)).setText(p.texto);
+    const report::Document cupones = Correr(*conPrestamista);
+    for (const auto& p : prestamista)
+        EXPECT_EQ(cupones.texts(QString::fromLatin1(p.control)).value(0).replace(u'\n', u' '), p.texto) << p.control;
     SinErrores();
     NadaCortado(lista);
     NadaCortado(mes);
     NadaCortado(cupones);
+    if (qEnvironmentVariableIsSet("REPORT_KEEP_PDFS"))
+        report::writePdf(cupones, QDir(qEnvironmentVariable("REPORT_KEEP_PDFS")).filePath(u"ARCuotasCupones-grandes.pdf"_s));
     EXPECT_EQ(lista.texts(u"FieldSaldo"_s).value(1), u"999999999.99"_s);
     EXPECT_EQ(lista.texts(u"FieldTotal"_s), QStringList{u"10999999999.89"_s});
     EXPECT_EQ(mes.texts(u"FieldTotalSaldo"_s).value(1), u"999999999.99"_s);
