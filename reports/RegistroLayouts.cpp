@@ -5,6 +5,9 @@
 #include "reports/ARClientesLista.h"
 #include "reports/ARCreditosDatos.h"
 #include "reports/ARCreditosLista.h"
+#include "reports/ARCuotasCupones.h"
+#include "reports/ARCuotasLista.h"
+#include "reports/ARCuotasListaMes.h"
 #include "reports/ARHistorialCredito.h"
 #include "reports/ARPagare.h"
 #include "reports/ARRecibo.h"
@@ -26,4 +29,7 @@ void RegistrarReportes()
     Registrar<ARHistorialCredito>("ARHistorialCredito");
     Registrar<ARClientesDatos>("ARClientesDatos");
     Registrar<ARClientesLista>("ARClientesLista");
+    Registrar<ARCuotasLista>("ARCuotasLista");
+    Registrar<ARCuotasListaMes>("ARCuotasListaMes");
+    Registrar<ARCuotasCupones>("ARCuotasCupones");
 }
