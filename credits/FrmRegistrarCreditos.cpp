@@ -484,7 +484,9 @@ void FrmRegistrarCreditos::GGCmdGenerar_Click()
         if (!DatosOk(LeerDatos(), foco)) return;
         // No apostrophe of a free text reaches the stored row.
         ReemplazarComillas(this);
-        grabado = GrabarCredito(LeerDatos(), foco);
+        const DatosCredito d = LeerDatos();
+        grabado = GrabarCredito(d, foco);
+        if (grabado) idClienteGrabado_ = d.idCliente;
     });
     if (grabado) EstadoGrabado();
     else Enfocar(foco);
@@ -527,7 +529,7 @@ void FrmRegistrarCreditos::GGCmdImprimirPagare_Click()
         const DatosCredito d = LeerDatos();
         if (!ValidarCredito(d) || d.filas.empty()) return;
         GGCmdImprimirPagare->setEnabled(false);
-        ImprimirPagare(IdCliente, LeerEntero(d.numCredito), LeerImporte(d.importeTotal), LeerEntero(d.cantidadCuotas),
+        ImprimirPagare(idClienteGrabado_, LeerEntero(d.numCredito), LeerImporte(d.importeTotal), LeerEntero(d.cantidadCuotas),
                        LeerImporte(d.filas.front().texto(ColImporte1Vto)), d.primerVencimiento);
     });
     GGCmdImprimirPagare->setEnabled(encendido);
@@ -549,6 +551,7 @@ void FrmRegistrarCreditos::GGCmdNuevo_Click()
     TxtNumCredito->setText(Ceros(UltimoId(Numerador::idcredito) + 1, 6));
     TxtTitular->setText(QString::fromLatin1(AvisoSeleccionCliente));
     IdCliente = 0;
+    idClienteGrabado_ = 0;
     setBackColor(lvcuotas, colors::White);
     CmdOne->setEnabled(true);
     CmdAll->setEnabled(true);

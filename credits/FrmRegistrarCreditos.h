@@ -122,6 +122,9 @@ private:
 
     // A routine faulted while the list on screen was built or changed: it must not be saved.
     bool cronogramaConFallos_ = false;
+    // The borrower of the credit just saved: a pick that arrives later rewrites IdCliente and the
+    // name box, never the debtor of that credit's note.
+    std::int32_t idClienteGrabado_ = 0;
 };
 
 // The screen's opener and its client-picker receiver ("REGISTRARCREDITOS1"); app/ calls it at start-up.

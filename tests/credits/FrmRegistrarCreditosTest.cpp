@@ -234,3 +234,21 @@ TEST_F(PantallaRegistrarCreditos, LimpiarTrasGrabarVuelveAEditar)
     EXPECT_EQ(backColor(f->TxtImporteAFinanciar), Blanco());
     EXPECT_EQ(backColor(f->lvcuotas), Blanco());
 }
+
+// The register left open as picker may still deliver a client into the saved screen: the note of the
+// saved credit keeps naming its own borrower.
+TEST_F(PantallaRegistrarCreditos, UnClienteElegidoTrasGrabarNoCambiaElDeudorDelPagare)
+{
+    bd.insertar(u"clientes"_s, {{"idcliente", 8}, {"apellido", "GOMEZ"}, {"nombre", "ANA"}, {"numlegajo", "108"},
+                                {"numdocumento", "27999888"}, {"domicilio", "COLON 50"}});
+    Completar();
+    g.s.responder(true);
+    f->GGCmdGenerar->click();
+    ASSERT_FALSE(f->GGCmdGenerar->isEnabled());
+    ASSERT_TRUE(EntregarCliente(u"REGISTRARCREDITOS1"_s, 8, u"GOMEZ ANA"_s));
+    f->GGCmdImprimirPagare->click();
+    ASSERT_EQ(g.s.documentos.size(), 1u);
+    EXPECT_EQ(g.s.documentos[0]->texts(u"FieldCliente"_s), QStringList{u"PEREZ JUAN"_s});
+    EXPECT_EQ(g.s.documentos[0]->texts(u"FieldDocumento"_s), QStringList{u"20123456"_s});
+    EXPECT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(u'\n').toStdString();
+}

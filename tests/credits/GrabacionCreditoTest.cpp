@@ -159,6 +159,14 @@ TEST(GrabacionCreditoConFallo, NadaQuedaGrabadoYSeMuestraUnaSolaCaja)
         {"un codigo de pago imposible",
          [](EscenarioCredito&, DatosCredito& d) { d.filas[5].fijar(ColImporte1Vto, u"1000000.00"_s); },
          "Error en funcion GenerarCodigoBarras"},
+        // The largest coupon cannot be read as a coupon number: no installment may take 0 + 1.
+        {"el ultimo cupon ilegible",
+         [](EscenarioCredito& e, DatosCredito&) {
+             e.bd.ejecutar(u"PRAGMA ignore_check_constraints = 1"_s);
+             e.bd.ejecutar(u"INSERT INTO cuotas (numfactura, idcredito, numcuota) VALUES (3000000000, 91, 1)"_s);
+             e.bd.ejecutar(u"PRAGMA ignore_check_constraints = 0"_s);
+         },
+         "Error en funcion UltimoId"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
