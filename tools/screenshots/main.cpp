@@ -5,6 +5,7 @@
 // Renders the main window, its menus and every screen built so far to PNG files, for a look by eye.
 // Runs offscreen (or under Xvfb) over a fixture database with recording services:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots [output folder]
+#include "app/RegistroPrograma.h"
 #include "clients/FrmCobradoresAbm.h"
 #include "clients/FrmFeriadosAbm.h"
 #include "clients/FrmLocalidadesAbm.h"
@@ -302,7 +303,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     widgets::installSpanishQtTexts(app);
-    RegistrarReportes();
+    RegistrarPrograma();
     carpetaSalida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(carpetaSalida);
 
@@ -310,10 +311,6 @@ int main(int argc, char** argv)
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
     CargarDatosDeMuestra(bd);
 
-    RegistrarFrmRegistrarCreditos();
-    RegistrarPantallasClientes();
-    RegistrarPantallasCreditos();
-    RegistrarPantallasCobros();
     MDIPrincipal m;
     m.setWindowState(Qt::WindowNoState);
     m.resize(1366, 768);
