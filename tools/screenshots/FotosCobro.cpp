@@ -25,27 +25,28 @@ void asentar()
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
-// A client with a twelve-installment credit from October 2026; the first two are overdue at today.
+// A client with a twelve-installment credit from December 2026; the first two are overdue at today. Ids
+// beside the sample data's client 1 and credits 7 and 8.
 void CargarCliente(BaseDatosDePrueba& bd)
 {
     bd.ejecutar(QStringLiteral("UPDATE configuracion SET aplicarmora = 1, tasamora = 36.5, ultimonumrecibo = 41,"
                                " empresa = 'CREDITOS DEL SUR', ciudad = 'CORDOBA'"));
-    bd.insertar(QStringLiteral("clientes"), {{"Idcliente", 1}, {"apellido", "PEREZ"}, {"nombre", "JUAN CARLOS"},
-                                             {"numlegajo", "42"}, {"domicilio", "SAN MARTIN 123"},
+    bd.insertar(QStringLiteral("clientes"), {{"Idcliente", 2}, {"apellido", "PEREZ"}, {"nombre", "JUAN CARLOS"},
+                                             {"numlegajo", "43"}, {"domicilio", "SAN MARTIN 123"},
                                              {"cadciudad", "VILLA MARIA"}, {"telefono", "4567890"}});
-    bd.insertar(QStringLiteral("creditos"), {{"idcredito", 7}, {"idcliente", 1}, {"numcuotas", 12},
+    bd.insertar(QStringLiteral("creditos"), {{"idcredito", 9}, {"idcliente", 2}, {"numcuotas", 12},
                                              {"importeafinanciar", Pesos("10000")}, {"importesellado", Pesos("0")}});
     for (int n = 1; n <= 12; ++n) {
         const QDate vto = QDate(2026, 12, 10).addMonths(n - 1);
         bd.insertar(QStringLiteral("cuotas"),
-                    {{"numfactura", 700 + n}, {"idcredito", 7}, {"numcuota", n}, {"fechavencimiento1", vto},
+                    {{"numfactura", 900 + n}, {"idcredito", 9}, {"numcuota", n}, {"fechavencimiento1", vto},
                      {"fechavencimiento2", vto}, {"importevencimiento1", Pesos("1200")},
                      {"importevencimiento2", Pesos("1200")}, {"importeamortizacion", Pesos("833.33")},
                      {"importeinteres", Pesos("366.67")}, {"importegastos", Pesos("0")},
                      {"importeseguros", Pesos("0")}, {"importeimpuestos", Pesos("0")}});
     }
-    bd.ejecutar(QStringLiteral("UPDATE cuotas SET fechacobro = '2026-12-10', importecobrado = 12000000 WHERE numcuota = 1"));
-    bd.insertar(QStringLiteral("ingresos"), {{"idingreso", 1}, {"idcredito", 7}, {"numcuota", 1},
+    bd.ejecutar(QStringLiteral("UPDATE cuotas SET fechacobro = '2026-12-10', importecobrado = 12000000 WHERE idcredito = 9 AND numcuota = 1"));
+    bd.insertar(QStringLiteral("ingresos"), {{"idingreso", 3}, {"idcredito", 9}, {"numcuota", 1},
                                              {"fechacobro", QDate(2026, 12, 10)}, {"importecobrado", Pesos("1200")},
                                              {"numrecibo", 40}, {"itemcomun", true}});
 }
@@ -67,7 +68,7 @@ void FotosCobro(BaseDatosDePrueba& bd, ServiciosGrabadora& servicios, const QStr
     AbrirPantalla(QStringLiteral("FrmCobrosMasivos"));
     auto* f = ScreenRegistry::instance().find<FrmCobrosMasivos>();
     if (!f) return;
-    EntregarCliente(QStringLiteral("COBROSMASIVOS"), 1, QStringLiteral("PEREZ JUAN CARLOS"));
+    EntregarCliente(QStringLiteral("COBROSMASIVOS"), 2, QStringLiteral("PEREZ JUAN CARLOS"));
     Tildar(f, 1);
     Tildar(f, 2);
     QTest::keyClicks(f->TxtImporteRecibido, QStringLiteral("2600"));
