@@ -410,6 +410,13 @@ TEST_F(CobroCuotas, UnFalloDentroDeLaGrabacionDejaTodoComoEstaba)
          "CREATE TEMP TRIGGER falla BEFORE UPDATE ON cuotas WHEN new.idcredito = 8"
          " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
          "Error registrando cobro de cuotas simultaneas"},
+        {"una linea de cobro no se escribe",
+         "CREATE TEMP TRIGGER falla BEFORE INSERT ON ingresos WHEN new.idcredito = 8"
+         " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
+         "Error registrando cobro de cuotas simultaneas"},
+        {"el contador de recibos no avanza",
+         "CREATE TEMP TRIGGER falla BEFORE UPDATE ON configuracion BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
+         "Error registrando cobro de cuotas simultaneas"},
     };
     for (const auto& c : casos) {
         Danar(QString::fromLatin1(c.dano));
