@@ -4,6 +4,7 @@
 #include "core/datos/BaseAbierta.h"
 #include "core/reglas/CalculosPrestamo.h"
 #include "core/reglas/Ceros.h"
+#include "core/reglas/EstadoCuota.h"
 #include "core/datos/Consultas.h"
 #include "core/reglas/FechaCorta.h"
 #include "core/servicios/Grabacion.h"
@@ -193,16 +194,8 @@ QString IndicacionCliente() { return u"Seleccione un cliente pulsando el boton a
 
 QString EstadoCuotaCobro(const QDate& vto1, const QDate& fechacobro, bool cobrosparciales, const QDate& hoy)
 {
-    QString estado;
-    const bool impaga = !fechacobro.isValid();
-    if (impaga && vto1.isValid()) {
-        if (vto1 >= hoy) estado = u"Pendiente"_s;
-        if (vto1 == hoy) estado = u"Vence hoy"_s;
-        if (vto1 < hoy) estado = u"Vencida"_s;
-    }
-    if (!impaga) estado = u"Cobrada"_s;
-    if (cobrosparciales) estado += u" *"_s;
-    return estado;
+    // The list holds no refinanced or wildcard installment.
+    return statusWord(EstadoCuota{vto1, fechacobro, {}, false, cobrosparciales}, hoy, true, u" *"_s);
 }
 
 ListaCobro CargarListaCuotasCobro(std::int32_t idcliente, bool incluirCobradas, const QDate& fecha)

@@ -312,7 +312,10 @@ void FrmCobrosMasivos::TxtCliente_Change()
 
 void FrmCobrosMasivos::CheckCobradas_Click() { ActualizarPantalla(); }
 
-void FrmCobrosMasivos::DTPicker1_Change() { ActualizarPantalla(); }
+void FrmCobrosMasivos::DTPicker1_Change()
+{
+    if (!limpiando_) ActualizarPantalla();
+}
 
 void FrmCobrosMasivos::lvcuotas_ItemCheck(int fila, bool tildada)
 {
@@ -334,7 +337,10 @@ void FrmCobrosMasivos::TxtImporteRecibido_Change() { ActualizarVuelto(); }
 
 void FrmCobrosMasivos::GGCmdNuevo_Click()
 {
+    // The date set back to today would list the installments of the client being cleared again.
+    limpiando_ = true;
     LimpiarCampos(this);
+    limpiando_ = false;
     SetearEntorno();
     TxtCliente->setText(IndicacionCliente());
     IdCliente = 0;

@@ -104,4 +104,5 @@ protected:
 private:
     EntradasCobro LeerEntradas() const;
     bool registrando_ = false;
+    bool limpiando_ = false;
 };

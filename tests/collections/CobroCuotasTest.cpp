@@ -2,6 +2,7 @@
 #include "core/datos/Conexion.h"
 #include "core/datos/Saldos.h"
 #include "tests/collections/PruebaCobro.h"
+#include "tests/support/DiscoConFallos.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -410,6 +411,13 @@ TEST_F(CobroCuotas, UnFalloDentroDeLaGrabacionDejaTodoComoEstaba)
          "CREATE TEMP TRIGGER falla BEFORE UPDATE ON cuotas WHEN new.idcredito = 8"
          " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
          "Error registrando cobro de cuotas simultaneas"},
+        {"una linea de cobro no se escribe",
+         "CREATE TEMP TRIGGER falla BEFORE INSERT ON ingresos WHEN new.idcredito = 8"
+         " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
+         "Error registrando cobro de cuotas simultaneas"},
+        {"el contador de recibos no avanza",
+         "CREATE TEMP TRIGGER falla BEFORE UPDATE ON configuracion BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
+         "Error registrando cobro de cuotas simultaneas"},
     };
     for (const auto& c : casos) {
         Danar(QString::fromLatin1(c.dano));
@@ -429,4 +437,45 @@ TEST_F(CobroCuotas, UnFalloDentroDeLaGrabacionDejaTodoComoEstaba)
         Danar(u"UPDATE cuotas SET fechacobro = NULL WHERE numfactura = 704;"
               u"UPDATE creditos SET fechabloqueo = NULL WHERE idcredito = 8"_s);
     }
+}
+
+namespace {
+// Installed before the fixture's database opens, so its file goes through the failing disk.
+struct ConDisco {
+    DiscoConFallos disco;
+};
+}
+
+class CobroConDisco : public ConDisco, public PruebaCobro {};
+
+// Whichever sync of the collection the disk fails, the operator is told what the file holds: told
+// "collected" only when it is there (and so never records it twice), told nothing was recorded only
+// when nothing is.
+TEST_F(CobroConDisco, ElCobroQueInformaEsElQueQuedaEnElArchivo)
+{
+    const QStringList antes = Tablas();
+    bool completa = false;
+    int noGrabados = 0;
+    for (int n = 1; n <= 50 && !completa; ++n) {
+        SCOPED_TRACE(testing::Message() << "falla la sincronizacion " << n);
+        g.s.cajas.clear();
+        g.s.responder(true);  // confirm; the receipt is not printed
+        disco.armar(DiscoConFallos::Sincronizacion, n);
+        const ResultadoCobro r = GrabarCobro(Valida());
+        disco.desarmar();
+        ASSERT_TRUE(r == ResultadoCobro::Cobrado || r == ResultadoCobro::Fallo);
+        const bool cobrado = r == ResultadoCobro::Cobrado;
+        base.abrir();
+        EXPECT_EQ(Tablas() != antes, cobrado);
+        EXPECT_EQ(!g.s.textos(CajaGrabada::Exito).isEmpty(), cobrado);
+        if (cobrado) {
+            EXPECT_EQ(Contador(), 42);
+            EXPECT_EQ(Tablas().filter(u"|41|"_s).size(), 2);
+            completa = true;
+        } else {
+            ++noGrabados;
+        }
+    }
+    EXPECT_TRUE(completa);
+    EXPECT_GT(noGrabados, 0);
 }

@@ -115,6 +115,22 @@ TEST_F(PantallaCobro, SeAbreSinClienteYElegirloMuestraSusCuotas)
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
 
+// The date back to today must not list the cleared client's installments again under the prompt.
+TEST_F(PantallaCobro, LimpiarConOtraFechaDejaLaPantallaSinCliente)
+{
+    Elegir(1, "PEREZ JUAN");
+    f->DTPicker1->setValue(QDate(2027, 4, 20));
+    ASSERT_EQ(f->lvcuotas->rowCount(), 6);
+    QTest::mouseClick(f->GGCmdNuevo, Qt::LeftButton);
+    EXPECT_EQ(f->DTPicker1->value(), QDate(2027, 3, 15));
+    EXPECT_EQ(f->TxtCliente->text(), IndicacionCliente());
+    EXPECT_EQ(f->IdCliente, 0);
+    EXPECT_EQ(f->lvcuotas->rowCount(), 0);
+    EXPECT_EQ(f->TxtImporteTotal->text(), u"0"_s);
+    EXPECT_FALSE(f->GGCmdCobrar->isEnabled());
+    EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
 TEST_F(PantallaCobro, OtroClienteDelMismoNombreTraeSusPropiasCuotas)
 {
     Elegir(1, "PEREZ JUAN");
