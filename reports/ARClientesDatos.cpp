@@ -5,6 +5,7 @@
 #include "core/datos/Saldos.h"
 #include "core/servicios/Servicios.h"
 #include "platform/report/Row.h"
+#include "platform/types/NumberText.h"
 #include "reports/Apariencia.h"
 
 #include <algorithm>
@@ -130,6 +131,9 @@ ARClientesDatos::ARClientesDatos()
         auto siNo = [&](const char* columna) {
             return flag(c.row, QString::fromLatin1(columna)) ? u"SI"_s : u"NO"_s;
         };
+        // The client number is kept as text; one that is a number prints in six digits.
+        if (const std::optional<Importe> n = parseAmount(c.row->Fields(u"numlegajo"_s).toText()))
+            c.band[u"FieldNumlegajo"_s].setValue(*n);
         c.band[u"FieldVeraz"_s].setText(siNo("veraz"));
         c.band[u"FieldJubilado"_s].setText(siNo("jubilado"));
         c.band[u"FieldFacturas"_s].setText(siNo("facturaservicio"));

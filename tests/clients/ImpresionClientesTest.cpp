@@ -115,6 +115,35 @@ TEST_F(ImpresionClientes, ElTotalDeLaListaEsLaSumaDeLosSaldos)
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
 
+TEST_F(ImpresionClientes, ElNumeroDeClienteSaleConSeisCifrasEnLaFichaYEnLaLista)
+{
+    // The number is kept as text; one that reads as a number prints as that number in six digits.
+    struct Caso {
+        const char* apellido;
+        QVariant legajo;
+        const char* impreso;
+    };
+    const Caso casos[] = {
+        {"A", "77", "000077"}, {"B", "0031", "000031"}, {"C", "1234567", "1234567"},
+        {"D", "X12", "X12"},  // stored before the number had to be one: printed as stored
+        {"E", QVariant(), ""},
+    };
+    QStringList esperados;
+    int id = 0;
+    for (const Caso& c : casos) {
+        ++id;
+        if (c.legajo.isValid()) cliente(id, c.apellido, "Z", c.legajo.toString());
+        else base.insertar("clientes", {{"Idcliente", id}, {"apellido", c.apellido}, {"nombre", "Z"}});
+        ImprimirFichaCliente(id);
+        ASSERT_EQ(g.s.documentos.size(), size_t(id));
+        EXPECT_EQ(Unico(ultimo(), "FieldNumlegajo"), QString::fromLatin1(c.impreso)) << c.apellido;
+        esperados << QString::fromLatin1(c.impreso);
+    }
+    ImprimirListaClientes(CriterioTodos());
+    EXPECT_EQ(ultimo().texts("FieldNumLegajo"), esperados);
+    EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
 TEST_F(ImpresionClientes, LosPdfSeLeenComoDocumentos)
 {
     cliente(1, "PEREZ", "JUAN", "77",
