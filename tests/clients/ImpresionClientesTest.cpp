@@ -144,6 +144,21 @@ TEST_F(ImpresionClientes, ElNumeroDeClienteSaleConSeisCifrasEnLaFichaYEnLaLista)
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
 
+TEST_F(ImpresionClientes, LasObservacionesMasLargasSeImprimenEnteras)
+{
+    // The box takes 255 characters; all of them belong on the filed sheet.
+    QStringList palabras;
+    for (int i = 1; palabras.join(' ').size() < 250; ++i) palabras << QStringLiteral("NOTA%1").arg(i, 3, 10, QChar('0'));
+    const QString observaciones = palabras.join(' ').left(255);
+    cliente(1, "PEREZ", "JUAN", "77", {{"observaciones", observaciones}});
+    ImprimirFichaCliente(1);
+    ASSERT_EQ(g.s.documentos.size(), 1u);
+    const QString ficha = PdfComoTexto(ultimo());
+    if (ficha.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const QString& p : observaciones.split(' ', Qt::SkipEmptyParts))
+        EXPECT_TRUE(ficha.contains(p)) << p.toStdString();
+}
+
 TEST_F(ImpresionClientes, LosPdfSeLeenComoDocumentos)
 {
     cliente(1, "PEREZ", "JUAN", "77",
