@@ -5,6 +5,7 @@
 #include "core/datos/Saldos.h"
 #include "core/servicios/Servicios.h"
 #include "platform/report/Row.h"
+#include "platform/types/NumberText.h"
 #include "reports/Apariencia.h"
 
 #include <algorithm>
@@ -15,12 +16,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 // One line of a block: its caption, and the column it shows or the field the band code writes
-// (name starting with "Field"); `filas` lines high.
+// (name starting with "Field"); `filas` lines high; `todoElAncho`: the field runs to the block's right
+// edge (the right column must end above it).
 struct Renglon {
     const char* caption;
     const char* contenido;
     const char* formato = "";
     int filas = 1;
+    bool todoElAncho = false;
 };
 
 struct Bloque {
@@ -55,7 +58,7 @@ ARClientesDatos::ARClientesDatos()
           {"Telefono:", "telefono"},
           {"Domicilio Postal:", "domicilio"},
           {"E-Mail:", "codigodescuento"},
-          {"Observaciones:", "observaciones", "", 2}},
+          {"Observaciones:", "observaciones", "", 3, true}},
          {{"Barrio/zona:", "nacionalidad"},
           {"Fecha Nacimiento:", "fechanacimiento", "dd/mm/yyyy"},
           {"Estado civil:", "estadocivil"},
@@ -115,7 +118,10 @@ ARClientesDatos::ARClientesDatos()
                 const bool escrito = contenido.startsWith(u"Field"_s);
                 TextStyle estilo = valor;
                 if (r.filas > 1) estilo = TextStyle(valor).wrapped();
-                d.field(NombreCampo(r.contenido), QRect(x0 + 100 + anchoCaption, yy, mitad - anchoCaption - 260, h),
+                const Twips x = x0 + 100 + anchoCaption;
+                // The observations hold up to 255 characters: half the sheet's width and two lines would cut them.
+                const Twips w = r.todoElAncho ? ancho - x - 160 : mitad - anchoCaption - 260;
+                d.field(NombreCampo(r.contenido), QRect(x, yy, w, h),
                         escrito ? QString() : contenido, QString::fromLatin1(r.formato), estilo);
                 yy += h;
             }
@@ -130,6 +136,9 @@ ARClientesDatos::ARClientesDatos()
         auto siNo = [&](const char* columna) {
             return flag(c.row, QString::fromLatin1(columna)) ? u"SI"_s : u"NO"_s;
         };
+        // The client number is kept as text; one that is a number prints in six digits.
+        if (const std::optional<Importe> n = parseAmount(c.row->Fields(u"numlegajo"_s).toText()))
+            c.band[u"FieldNumlegajo"_s].setValue(*n);
         c.band[u"FieldVeraz"_s].setText(siNo("veraz"));
         c.band[u"FieldJubilado"_s].setText(siNo("jubilado"));
         c.band[u"FieldFacturas"_s].setText(siNo("facturaservicio"));

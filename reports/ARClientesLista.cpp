@@ -2,6 +2,7 @@
 
 #include "core/servicios/Atrapar.h"
 #include "core/datos/Saldos.h"
+#include "platform/types/NumberText.h"
 #include "reports/Apariencia.h"
 
 using namespace report;
@@ -53,6 +54,9 @@ ARClientesLista::ARClientesLista()
     }
     d.formatOrigin = u"Error en reporte ARListadoClientes-2"_s;
     d.onFormat = [this](const BandContext& c) {
+        // The client number is kept as text; one that is a number prints in six digits.
+        if (const std::optional<Importe> n = parseAmount(c.row->Fields(u"numlegajo"_s).toText()))
+            c.band[u"FieldNumLegajo"_s].setValue(*n);
         const std::int32_t id = c.row->Fields(u"idcliente"_s).toLong();
         const Importe saldo = SinFalloInformado([&] { return ObtenerSaldoCliente(id); });
         c.band[u"FieldSaldo"_s].setValue(saldo);

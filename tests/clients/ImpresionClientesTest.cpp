@@ -115,6 +115,50 @@ TEST_F(ImpresionClientes, ElTotalDeLaListaEsLaSumaDeLosSaldos)
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
 
+TEST_F(ImpresionClientes, ElNumeroDeClienteSaleConSeisCifrasEnLaFichaYEnLaLista)
+{
+    // The number is kept as text; one that reads as a number prints as that number in six digits.
+    struct Caso {
+        const char* apellido;
+        QVariant legajo;
+        const char* impreso;
+    };
+    const Caso casos[] = {
+        {"A", "77", "000077"}, {"B", "0031", "000031"}, {"C", "1234567", "1234567"},
+        {"D", "X12", "X12"},  // stored before the number had to be one: printed as stored
+        {"E", QVariant(), ""},
+    };
+    QStringList esperados;
+    int id = 0;
+    for (const Caso& c : casos) {
+        ++id;
+        if (c.legajo.isValid()) cliente(id, c.apellido, "Z", c.legajo.toString());
+        else base.insertar("clientes", {{"Idcliente", id}, {"apellido", c.apellido}, {"nombre", "Z"}});
+        ImprimirFichaCliente(id);
+        ASSERT_EQ(g.s.documentos.size(), size_t(id));
+        EXPECT_EQ(Unico(ultimo(), "FieldNumlegajo"), QString::fromLatin1(c.impreso)) << c.apellido;
+        esperados << QString::fromLatin1(c.impreso);
+    }
+    ImprimirListaClientes(CriterioTodos());
+    EXPECT_EQ(ultimo().texts("FieldNumLegajo"), esperados);
+    EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
+TEST_F(ImpresionClientes, LasObservacionesMasLargasSeImprimenEnteras)
+{
+    // The box takes 255 characters; all of them belong on the filed sheet.
+    QStringList palabras;
+    for (int i = 1; palabras.join(' ').size() < 250; ++i) palabras << QStringLiteral("NOTA%1").arg(i, 3, 10, QChar('0'));
+    const QString observaciones = palabras.join(' ').left(255);
+    cliente(1, "PEREZ", "JUAN", "77", {{"observaciones", observaciones}});
+    ImprimirFichaCliente(1);
+    ASSERT_EQ(g.s.documentos.size(), 1u);
+    const QString ficha = PdfComoTexto(ultimo());
+    if (ficha.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const QString& p : observaciones.split(' ', Qt::SkipEmptyParts))
+        EXPECT_TRUE(ficha.contains(p)) << p.toStdString();
+}
+
 TEST_F(ImpresionClientes, LosPdfSeLeenComoDocumentos)
 {
     cliente(1, "PEREZ", "JUAN", "77",
