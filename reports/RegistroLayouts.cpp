@@ -3,7 +3,9 @@
 #include "core/impresion/RegistroReportes.h"
 #include "reports/ARCreditosDatos.h"
 #include "reports/ARCreditosLista.h"
+#include "reports/ARDeudoresLista.h"
 #include "reports/ARHistorialCredito.h"
+#include "reports/ARIngresosLista.h"
 #include "reports/ARPagare.h"
 #include "reports/ARRecibo.h"
 
@@ -22,4 +24,6 @@ void RegistrarReportes()
     Registrar<ARCreditosDatos>("ARCreditosDatos");
     Registrar<ARCreditosLista>("ARCreditosLista");
     Registrar<ARHistorialCredito>("ARHistorialCredito");
+    Registrar<ARDeudoresLista>("ARDeudoresLista");
+    Registrar<ARIngresosLista>("ARIngresosLista");
 }

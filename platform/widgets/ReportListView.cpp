@@ -11,6 +11,19 @@
 namespace widgets {
 namespace {
 constexpr int CheckRole = Qt::UserRole + 41;  // the tick as last seen, to tell the operator's from ours
+constexpr int SortKeyRole = Qt::UserRole + 42;
+
+// Sorts by the cells' sort keys where both have one, otherwise by their texts.
+class Row : public QTreeWidgetItem {
+public:
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant a = data(column, SortKeyRole), b = other.data(column, SortKeyRole);
+        if (a.isValid() && b.isValid()) return a.toDouble() < b.toDouble();
+        return text(column) < other.text(column);
+    }
+};
 
 class Guard {
 public:
@@ -75,7 +88,7 @@ QTreeWidgetItem* ReportListView::addRow(const QStringList& cells)
 {
     Guard g(programmatic_);
     const bool wasEmpty = topLevelItemCount() == 0;
-    auto* item = new QTreeWidgetItem();
+    auto* item = new Row();
     for (int i = 0; i < cells.size(); ++i) {
         item->setText(i, cells[i]);
         if (i < columns_.size()) item->setTextAlignment(i, columns_[i].align | Qt::AlignVCenter);
@@ -149,6 +162,11 @@ void ReportListView::setChecked(int r, bool checked)
     Guard g(programmatic_);
     item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
     item->setData(0, CheckRole, checked);
+}
+
+void ReportListView::setSortKey(QTreeWidgetItem* item, int column, double key)
+{
+    if (item) item->setData(column, SortKeyRole, key);
 }
 
 void ReportListView::paintRow(QTreeWidgetItem* item, const QColor& colour, const QList<int>& columns, bool bold)

@@ -5,7 +5,8 @@
 // - itemClick and itemCheck come from the operator only, never from code;
 // - rows keep the order they were added in until the operator clicks a column header; the list
 //   starts ascending and every click (with 2 rows or more) reverses the order and sorts by that
-//   column's text, so the first click sorts descending.
+//   column's text, so the first click sorts descending; a cell given a sort key (setSortKey) sorts by
+//   that key instead (amounts by amount, not by their text).
 
 #include "platform/types/Importe.h"
 
@@ -49,6 +50,9 @@ public:
     void selectRow(int i);
     bool isChecked(int row) const;
     void setChecked(int row, bool checked);  // in code: no itemCheck
+
+    // The value a cell sorts by in place of its text (a number); both cells compared need one.
+    static void setSortKey(QTreeWidgetItem* item, int column, double key);
 
     // Colour and weight of the named cells of one row; the other cells keep theirs.
     void paintRow(QTreeWidgetItem* item, const QColor& colour, const QList<int>& columns, bool bold);
