@@ -349,7 +349,9 @@ void FrmCreditosConsultarDeudores2::CargarListaCuotasMora()
     AtraparProcedimiento(u"Error cargando cuotas de creditos"_s, [&] {
         Lvcuotas->removeAllRows();
         if (lvdeudores->rowCount() == 0) return;
-        const int sel = lvdeudores->selectedIndex();
+        // The row the operator is on: a click makes it current before the selection follows.
+        const int sel = lvdeudores->currentItem() ? lvdeudores->rowIndex(lvdeudores->currentItem())
+                                                  : lvdeudores->selectedIndex();
         if (sel < 0) return;
         const auto credito = toLong(lvdeudores->cell(sel, 3));
         if (!credito) throw std::invalid_argument("Nº de credito ilegible");
