@@ -13,7 +13,7 @@ ARDeudoresLista::ARDeudoresLista()
 
     addBand(Section::ReportHeader, 0);
 
-    Band& ph = addBand(Section::PageHeader, 1550);
+    Band& ph = addBand(Section::PageHeader, 1640);
     BloqueTitulo(ph, ancho);
 
     struct Col {
@@ -39,7 +39,8 @@ ARDeudoresLista::ARDeudoresLista()
         captions.push_back({QString::fromUtf8(c.caption), x, c.ancho - 40, c.alineacion});
         x += c.ancho;
     }
-    BarraColumnas(ph, 1080, 440, captions, 90);
+    // Two lines for the longer captions.
+    BarraColumnas(ph, 1080, 520, captions, 80);
 
     Band& d = BandaDetalle(*this, 300);
     x = 60;
