@@ -5,6 +5,9 @@
 #include "core/reglas/FechaCorta.h"
 #include "core/servicios/Atrapar.h"
 
+#include <iterator>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 ConsultaCobros SqlCobros(const FiltroCobros& f)
@@ -42,11 +45,31 @@ ConsultaCobros SqlCobros(const FiltroCobros& f)
     return q;
 }
 
+namespace {
+// The columns of the query, in its order: a list of thousands of lines reads them by place.
+const char* const kColumnas[] = {"localidad", "domicilio", "telefono", "numlegajo", "cliente", "idcredito",
+                                 "numcuotas", "cobrador", "periodo", "numcuota", "numfactura", "cobrosparciales",
+                                 "fechavencimiento1", "fechavencimiento2", "importeamortizacion", "importeinteres",
+                                 "fecharefinanciacion", "importerecargovencimiento2", "importegastos",
+                                 "importeseguros", "importeimpuestos", "importedescuentos", "importerecargos",
+                                 "importerefinanciacion", "fechacobro", "importecobrado", "numrecibo", "itemcomun",
+                                 "cuotacobrada"};
+int Posicion(const char* c)
+{
+    for (int i = 0; i < int(std::size(kColumnas)); ++i)
+        if (qstrcmp(kColumnas[i], c) == 0) return i;
+    throw std::logic_error("columna desconocida");
+}
+}
+
 std::unique_ptr<dao::Recordset> CargarRecIngresos(const FiltroCobros& f)
 {
     return Atrapar(u"Error cargando el registro de cuotas"_s, std::unique_ptr<dao::Recordset>(), [&] {
         const ConsultaCobros q = SqlCobros(f);
-        return BaseAbierta().OpenRecordset(q.sql, q.valores, q.tipos);
+        auto rs = BaseAbierta().OpenRecordset(q.sql, q.valores, q.tipos);
+        for (int i = 0; i < int(std::size(kColumnas)); ++i)
+            if (rs->FieldName(i) != QLatin1String(kColumnas[i])) throw std::logic_error("columnas fuera de orden");
+        return rs;
     });
 }
 
@@ -60,33 +83,45 @@ bool Si(const dao::Value& v) { return !v.isNull() && v.toBool(); }
 
 FilaCobro FilaDeCobro(const dao::Recordset& rs)
 {
-    auto campo = [&](const char* c) { return rs.Fields(QLatin1String(c)); };
-    const dao::Value importe = campo("importecobrado");
-    const dao::Value comun = campo("itemcomun");
+    static const struct {
+        int cobrosparciales = Posicion("cobrosparciales"), cliente = Posicion("cliente"),
+            idcredito = Posicion("idcredito"), numcuota = Posicion("numcuota"), numrecibo = Posicion("numrecibo"),
+            amortizacion = Posicion("importeamortizacion"), interes = Posicion("importeinteres"),
+            refinanciacion = Posicion("importerefinanciacion"), gastos = Posicion("importegastos"),
+            seguros = Posicion("importeseguros"), impuestos = Posicion("importeimpuestos"),
+            descuentos = Posicion("importedescuentos"), recargos = Posicion("importerecargos"),
+            vencimiento1 = Posicion("fechavencimiento1"), fechacobro = Posicion("fechacobro"),
+            importecobrado = Posicion("importecobrado"), cobrador = Posicion("cobrador"),
+            numfactura = Posicion("numfactura"), itemcomun = Posicion("itemcomun"),
+            cuotacobrada = Posicion("cuotacobrada");
+    } p;
+    auto campo = [&](int i) { return rs.Fields(i); };
+    const dao::Value importe = campo(p.importecobrado);
+    const dao::Value comun = campo(p.itemcomun);
     // A late-interest line (itemcomun false) shows its amount under "Mora" too.
     const bool esMora = !comun.isNull() && !comun.toBool();
     FilaCobro f;
-    f.celdas = {Si(campo("cobrosparciales")) ? u"(*)"_s : QString(),
-                Texto(campo("cliente")),
-                Numero(campo("idcredito"), 6),
-                Numero(campo("numcuota"), 2),
-                Numero(campo("numrecibo"), 6),
-                Monto(campo("importeamortizacion")),
-                Monto(campo("importeinteres")),
-                Monto(campo("importerefinanciacion")),
-                Monto(campo("importegastos")),
-                Monto(campo("importeseguros")),
-                Monto(campo("importeimpuestos")),
+    f.celdas = {Si(campo(p.cobrosparciales)) ? u"(*)"_s : QString(),
+                Texto(campo(p.cliente)),
+                Numero(campo(p.idcredito), 6),
+                Numero(campo(p.numcuota), 2),
+                Numero(campo(p.numrecibo), 6),
+                Monto(campo(p.amortizacion)),
+                Monto(campo(p.interes)),
+                Monto(campo(p.refinanciacion)),
+                Monto(campo(p.gastos)),
+                Monto(campo(p.seguros)),
+                Monto(campo(p.impuestos)),
                 esMora ? Monto(importe) : Importe().texto(),
-                Monto(campo("importedescuentos")),
-                Monto(campo("importerecargos")),
-                Fecha(campo("fechavencimiento1")),
-                Fecha(campo("fechacobro")),
+                Monto(campo(p.descuentos)),
+                Monto(campo(p.recargos)),
+                Fecha(campo(p.vencimiento1)),
+                Fecha(campo(p.fechacobro)),
                 Monto(importe),
-                Texto(campo("cobrador")),
-                Numero(campo("numfactura"), 9)};
+                Texto(campo(p.cobrador)),
+                Numero(campo(p.numfactura), 9)};
     // A line without an amount adds nothing, as in every sum of collection lines.
     if (!importe.isNull()) f.importe = importe.toCurrency();
-    f.cuotaCobrada = Si(campo("cuotacobrada"));
+    f.cuotaCobrada = Si(campo(p.cuotacobrada));
     return f;
 }

@@ -231,19 +231,17 @@ void FrmConsultarIngresos::CargarListaCobros()
         Importe total;
         auto rs = CargarRecIngresos(filtro());
         if (!rs) throw FalloInformado{};
-        lvcuotas->setUpdatesEnabled(false);
+        const QList<ReportListView::Paint> cobrada{{kVerdeCobrada, {0, 1, 2, 3}, true}};
+        const QList<ReportListView::Paint> abierta{{kVerdeCobrada, {0}, true}, {kAzul, {1, 2, 3}, true}};
+        QList<ReportListView::NewRow> filas;
+        filas.reserve(rs->RecordCount());
         for (; !rs->AtEOF(); rs->MoveNext()) {
-            const FilaCobro f = FilaDeCobro(*rs);
-            QTreeWidgetItem* fila = lvcuotas->addRow(f.celdas);
+            FilaCobro f = FilaDeCobro(*rs);
+            // A collected installment in green; one still open with its client and numbers in blue.
+            filas.append({std::move(f.celdas), f.cuotaCobrada ? cobrada : abierta});
             total += f.importe;
-            if (f.cuotaCobrada) {
-                lvcuotas->paintRow(fila, kVerdeCobrada, {0, 1, 2, 3}, true);
-            } else {
-                lvcuotas->paintRow(fila, kVerdeCobrada, {0}, true);
-                lvcuotas->paintRow(fila, kAzul, {1, 2, 3}, true);
-            }
         }
-        lvcuotas->setUpdatesEnabled(true);
+        lvcuotas->addRows(filas);
         if (lvcuotas->rowCount() == 0) {
             GGCmdImprimir->switchOn(false);
             MsgE(u"No hay cobros registrados en el periodo indicado"_s);
@@ -252,7 +250,6 @@ void FrmConsultarIngresos::CargarListaCobros()
         }
         TxtTotalGral->setText(total.texto());
     });
-    lvcuotas->setUpdatesEnabled(true);
 }
 
 void FrmConsultarIngresos::GGCmdImprimir_Click()

@@ -84,10 +84,10 @@ void ReportListView::setColumns(const QList<Column>& columns)
 
 void ReportListView::setCheckBoxes(bool on) { checkBoxes_ = on; }
 
-QTreeWidgetItem* ReportListView::addRow(const QStringList& cells)
+QTreeWidgetItem* ReportListView::addRow(const QStringList& cells) { return addRow(cells, {}); }
+
+QTreeWidgetItem* ReportListView::newItem(const QStringList& cells, const QList<Paint>& paints) const
 {
-    Guard g(programmatic_);
-    const bool wasEmpty = topLevelItemCount() == 0;
     auto* item = new Row();
     for (int i = 0; i < cells.size(); ++i) {
         item->setText(i, cells[i]);
@@ -98,12 +98,43 @@ QTreeWidgetItem* ReportListView::addRow(const QStringList& cells)
         item->setCheckState(0, Qt::Unchecked);
         item->setData(0, CheckRole, false);
     }
+    for (const Paint& p : paints) {
+        QFont f = font();
+        f.setBold(p.bold);
+        for (int c : p.columns) {
+            item->setForeground(c, p.colour);
+            item->setFont(c, f);
+        }
+    }
+    return item;
+}
+
+QTreeWidgetItem* ReportListView::addRow(const QStringList& cells, const QList<Paint>& paints)
+{
+    Guard g(programmatic_);
+    const bool wasEmpty = topLevelItemCount() == 0;
+    QTreeWidgetItem* item = newItem(cells, paints);
     addTopLevelItem(item);
     if (wasEmpty) {
         setCurrentItem(item);
         item->setSelected(true);
     }
     return item;
+}
+
+void ReportListView::addRows(const QList<NewRow>& rows)
+{
+    if (rows.isEmpty()) return;
+    Guard g(programmatic_);
+    const bool wasEmpty = topLevelItemCount() == 0;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const NewRow& r : rows) items.append(newItem(r.cells, r.paints));
+    addTopLevelItems(items);
+    if (wasEmpty) {
+        setCurrentItem(items.first());
+        items.first()->setSelected(true);
+    }
 }
 
 void ReportListView::removeAllRows()
@@ -173,10 +204,10 @@ void ReportListView::paintRow(QTreeWidgetItem* item, const QColor& colour, const
 {
     if (!item) return;
     Guard g(programmatic_);
+    QFont f = font();
+    f.setBold(bold);
     for (int c : columns) {
         item->setForeground(c, colour);
-        QFont f = font();
-        f.setBold(bold);
         item->setFont(c, f);
     }
 }

@@ -36,6 +36,19 @@ public:
 
     // Row text is column 0, SubItems(i) is column i.
     QTreeWidgetItem* addRow(const QStringList& cells);
+    // The row already painted (as paintRow), which for long lists costs far less than painting it after.
+    struct Paint {
+        QColor colour;
+        QList<int> columns;
+        bool bold = false;
+    };
+    QTreeWidgetItem* addRow(const QStringList& cells, const QList<Paint>& paints);
+    // Many rows in one insertion, as addRow would add them one by one.
+    struct NewRow {
+        QStringList cells;
+        QList<Paint> paints;
+    };
+    void addRows(const QList<NewRow>& rows);
     void removeAllRows();
     int rowCount() const { return topLevelItemCount(); }
     QTreeWidgetItem* row(int i) const { return topLevelItem(i); }
@@ -70,6 +83,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    QTreeWidgetItem* newItem(const QStringList& cells, const QList<Paint>& paints) const;
     void onHeaderClicked(int column);
     void rememberCheck(QTreeWidgetItem* item);
     QList<Column> columns_;
