@@ -104,27 +104,27 @@ FrmConsultarIngresos::FrmConsultarIngresos()
     GGCmdVer = make<GradientButton>(u"GGCmdVer"_s, this, u"Consultar cobros"_s, GradientButton::Preset::Green);
     placeTw(GGCmdVer, 7860, 1890, 3420, 435);
 
-    FrameCliente = marco("FrameCliente", this, u"Filtrar por cliente:"_s, 120, 2400, 4800, 675);
+    FrameCliente = marco("FrameCliente", this, u"Filtrar por cliente:"_s, 120, 2400, 4200, 675);
     TxtCliente = make<TextBox>(u"TxtCliente"_s, FrameCliente);
-    placeTw(TxtCliente, 120, 270, 2940, 315);
+    placeTw(TxtCliente, 120, 270, 1875, 315);
     TxtCliente->setEnabled(false);
     GGCmdSeleccionarCliente = make<GradientButton>(u"GGCmdSeleccionarCliente"_s, FrameCliente,
                                                    u"Seleccione un cliente..."_s, GradientButton::Preset::Blue);
-    placeTw(GGCmdSeleccionarCliente, 3120, 240, 1560, 375);
+    placeTw(GGCmdSeleccionarCliente, 2055, 240, 2025, 375);
     GGCmdSeleccionarCliente->switchOn(false);
 
-    FrameRecibo = marco("FrameRecibo", this, QString(), 5040, 2400, 2700, 675);
-    CheckFiltroRecibo = casilla("CheckFiltroRecibo", FrameRecibo, u"Filtrar por N° recibo:"_s, 120, 300, 1500);
+    FrameRecibo = marco("FrameRecibo", this, QString(), 4440, 2400, 3240, 675);
+    CheckFiltroRecibo = casilla("CheckFiltroRecibo", FrameRecibo, u"Filtrar por N° recibo:"_s, 120, 300, 2100);
     CheckFiltroRecibo->setEnabled(false);
     TxtNumRecibo = make<TextBox>(u"TxtNumRecibo"_s, FrameRecibo);
-    placeTw(TxtNumRecibo, 1680, 270, 900, 315);
+    placeTw(TxtNumRecibo, 2280, 270, 840, 315);
     TxtNumRecibo->setEnabled(false);
 
-    FrameCobrador = marco("FrameCobrador", this, QString(), 7860, 2400, 3420, 675);
-    CheckFiltroCobrador = casilla("CheckFiltroCobrador", FrameCobrador, u"Filtrar por cobrador"_s, 120, 300, 1500);
+    FrameCobrador = marco("FrameCobrador", this, QString(), 7800, 2400, 3480, 675);
+    CheckFiltroCobrador = casilla("CheckFiltroCobrador", FrameCobrador, u"Filtrar por cobrador"_s, 120, 300, 1980);
     CheckFiltroCobrador->setEnabled(false);
     ComboCobradores = make<DropDownList>(u"ComboCobradores"_s, FrameCobrador);
-    placeTw(ComboCobradores, 1680, 270, 1620, 315);
+    placeTw(ComboCobradores, 2160, 270, 1200, 315);
     ComboCobradores->setEnabled(false);
 
     FrameLista = marco("FrameLista", this, u"Lista de cobros:"_s, 120, 3150, 11160, 4530);
@@ -144,9 +144,9 @@ FrmConsultarIngresos::FrmConsultarIngresos()
                           {u"Mora"_s, 0, Qt::AlignRight},
                           {u"Descuentos"_s, 0, Qt::AlignRight},
                           {u"Recargos"_s, 0, Qt::AlignRight},
-                          {u"1º vencimiento"_s, 1200},
-                          {u"Fecha cobro"_s, 1200},
-                          {u"Importe.Cobrado"_s, 1400, Qt::AlignRight},
+                          {u"1º vencimiento"_s, 1500},
+                          {u"Fecha cobro"_s, 1400},
+                          {u"Importe.Cobrado"_s, 1600, Qt::AlignRight},
                           {u"Cobrador"_s, 1500},
                           {u"Cupon Nº"_s, 1300}});
     ShapeCobradas = etiqueta("ShapeCobradas", FrameLista, QString(), 120, 4080, 195, 195);
@@ -157,8 +157,8 @@ FrmConsultarIngresos::FrmConsultarIngresos()
     ShapeParciales->setAutoFillBackground(true);
     setBackColor(ShapeParciales, kAzul);
     LabelParciales =
-        etiqueta("LabelParciales", FrameLista, u"Cobros parciales de cuotas aun pendientes"_s, 2550, 4050, 3600, 255);
-    LabelTotal = etiqueta("LabelTotal", FrameLista, u"Importe total cobrado  $:"_s, 6480, 4080, 2280, 255);
+        etiqueta("LabelParciales", FrameLista, u"Cobros parciales de cuotas aun pendientes"_s, 2550, 4050, 4200, 255);
+    LabelTotal = etiqueta("LabelTotal", FrameLista, u"Importe total cobrado  $:"_s, 6840, 4080, 1920, 255);
     TxtTotalGral = make<TextBox>(u"TxtTotalGral"_s, FrameLista);
     placeTw(TxtTotalGral, 8820, 4050, 2220, 315);
     TxtTotalGral->setLocked(true);

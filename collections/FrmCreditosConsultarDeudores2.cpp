@@ -83,7 +83,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
 
     // The four criterion frames share one place; the criterion shows one of them.
     FrameCliente = marco("FrameCliente", u"Cliente:"_s, 3840, 60, 4485, 795);
-    TxtCliente = caja("TxtCliente", FrameCliente, 120, 330, 2655, 315);
+    TxtCliente = caja("TxtCliente", FrameCliente, 120, 330, 2220, 315);
     TxtCliente->setText(kPromptClienteDeudores);
     setTag(TxtCliente, u"NO"_s);
     TxtCliente->setLocked(true);
@@ -91,7 +91,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     TxtCliente->setToolTip(u"Nombre del cliente a consultar"_s);
     GGCmdSeleccionarCliente = make<GradientButton>(u"GGCmdSeleccionarCliente"_s, FrameCliente,
                                                    u"Seleccione un cliente..."_s, GradientButton::Preset::Blue);
-    placeTw(GGCmdSeleccionarCliente, 2835, 300, 1530, 375);
+    placeTw(GGCmdSeleccionarCliente, 2400, 300, 1965, 375);
     GGCmdSeleccionarCliente->setToolTip(u"Permite seleccionar un cliente desde una lista"_s);
 
     FrameMasiva = marco("FrameMasiva", u"Que adeudan mas de:"_s, 3840, 60, 4485, 795);
@@ -125,12 +125,12 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     for (QGroupBox* f : {FrameMasiva, FrameDiasMora, FrameImporte}) setForeColor(f, QColor(colors::DarkBlue));
 
     Frame3 = marco("Frame3", QString(), 120, 900, 5055, 555);
-    Label3 = etiqueta("Label3", Frame3, u"Deudas actualizadas a la fecha:"_s, 120, 180, 2895, 255);
+    Label3 = etiqueta("Label3", Frame3, u"Deudas actualizadas a la fecha:"_s, 120, 180, 3135, 255);
     QFont negrita = Label3->font();
     negrita.setBold(true);
     Label3->setFont(negrita);
     DTPicker1 = make<DatePicker>(u"DTPicker1"_s, Frame3);
-    placeTw(DTPicker1, 3060, 150, 1815, 315);
+    placeTw(DTPicker1, 3300, 150, 1635, 315);
     DTPicker1->setToolTip(u"Fecha de consulta de deudas"_s);
 
     Frame1 = marco("Frame1", QString(), 5280, 900, 3045, 555);

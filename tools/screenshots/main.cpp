@@ -17,6 +17,7 @@
 #include "platform/widgets/UpDown.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "PantallasCobranza.h"
 
 #include <QApplication>
 #include <QDir>
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
         asentar();
     };
     foto(ScreenRegistry::instance().open<FrmAcercaDe>(), QStringLiteral("FrmAcercaDe"));
+    FotosCobranza(servicios.s, foto, guardar, carpetaSalida);
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));
