@@ -91,7 +91,9 @@ QTreeWidgetItem* ReportListView::newItem(const QStringList& cells, const QList<P
     auto* item = new Row();
     for (int i = 0; i < cells.size(); ++i) {
         item->setText(i, cells[i]);
-        if (i < columns_.size()) item->setTextAlignment(i, columns_[i].align | Qt::AlignVCenter);
+        // Left and centred vertically is how a cell draws without one.
+        if (i < columns_.size() && columns_[i].align != Qt::AlignLeft)
+            item->setTextAlignment(i, columns_[i].align | Qt::AlignVCenter);
     }
     if (checkBoxes_) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
