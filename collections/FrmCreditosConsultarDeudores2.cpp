@@ -287,8 +287,8 @@ void FrmCreditosConsultarDeudores2::GGCmdBuscarDeudas_Click()
     AtraparProcedimiento(u"Error en boton BuscarDeudas"_s, [&] {
         GGCmdBuscarDeudas->setEnabled(false);
         Reactivar reactivar{GGCmdBuscarDeudas};
-        lvdeudores->removeAllRows();
-        Lvcuotas->removeAllRows();
+        // The totals go with the rows: an earlier search's count never stands beside another's list.
+        vaciarListas();
         if (!DatosOk()) return;
         const BusquedaDeudores b = LeerBusqueda(entradas(), IdCliente2, DTPicker1->value());
         // A rebuild that faulted has its box; the table may still hold an earlier search, never shown here.
@@ -301,9 +301,6 @@ void FrmCreditosConsultarDeudores2::GGCmdBuscarDeudas_Click()
                 CargarLista();
                 CargarListaCuotasMora();
             }
-        } else {
-            TxtContador1->setText(u"0"_s);
-            TxtImporteTotal->setText(u"0"_s);
         }
         SetearEntorno();
     });

@@ -104,9 +104,18 @@ TEST_F(ConsultarDeudores, CambiarElCriterioVaciaLasListasYOlvidaElCliente)
     EXPECT_EQ(f->TxtCuotas->text(), u"2"_s);
     f->GGCmdBuscarDeudas->click();
     EXPECT_EQ(Columna(f->lvdeudores, 3), QStringList{u"000102"_s});
+    EXPECT_EQ(f->TxtContador1->text(), u"1"_s);
     EXPECT_EQ(Columna(f->lvdeudores, 1), QStringList{u"D'ANGELO ANA"_s});
     EXPECT_EQ(Columna(f->lvdeudores, 4), QStringList{u"002"_s});
     EXPECT_EQ(Columna(f->lvdeudores, 5), QStringList{u"0040"_s});
+    // A search that finds none leaves no count or total of the one before.
+    f->UpDown1->stepUp();
+    f->GGCmdBuscarDeudas->click();
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{u"No hay deudores segun el criterio indicado"_s});
+    EXPECT_EQ(f->lvdeudores->rowCount(), 0);
+    EXPECT_EQ(f->TxtContador1->text(), u"0"_s);
+    EXPECT_EQ(f->TxtImporteTotal->text(), u"0"_s);
+    EXPECT_FALSE(f->GGCmdImprimirDeudores->isEnabled());
     criterio(0);
     EXPECT_EQ(f->TxtCliente->text(), QString());  // the prompt does not come back
 }
