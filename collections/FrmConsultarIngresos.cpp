@@ -106,11 +106,11 @@ FrmConsultarIngresos::FrmConsultarIngresos()
 
     FrameCliente = marco("FrameCliente", this, u"Filtrar por cliente:"_s, 120, 2400, 4200, 675);
     TxtCliente = make<TextBox>(u"TxtCliente"_s, FrameCliente);
-    placeTw(TxtCliente, 120, 270, 1875, 315);
+    placeTw(TxtCliente, 120, 270, 1695, 315);
     TxtCliente->setEnabled(false);
     GGCmdSeleccionarCliente = make<GradientButton>(u"GGCmdSeleccionarCliente"_s, FrameCliente,
                                                    u"Seleccione un cliente..."_s, GradientButton::Preset::Blue);
-    placeTw(GGCmdSeleccionarCliente, 2055, 240, 2025, 375);
+    placeTw(GGCmdSeleccionarCliente, 1875, 240, 2205, 375);
     GGCmdSeleccionarCliente->switchOn(false);
 
     FrameRecibo = marco("FrameRecibo", this, QString(), 4440, 2400, 3240, 675);
@@ -121,10 +121,10 @@ FrmConsultarIngresos::FrmConsultarIngresos()
     TxtNumRecibo->setEnabled(false);
 
     FrameCobrador = marco("FrameCobrador", this, QString(), 7800, 2400, 3480, 675);
-    CheckFiltroCobrador = casilla("CheckFiltroCobrador", FrameCobrador, u"Filtrar por cobrador"_s, 120, 300, 1980);
+    CheckFiltroCobrador = casilla("CheckFiltroCobrador", FrameCobrador, u"Filtrar por cobrador"_s, 120, 300, 2160);
     CheckFiltroCobrador->setEnabled(false);
     ComboCobradores = make<DropDownList>(u"ComboCobradores"_s, FrameCobrador);
-    placeTw(ComboCobradores, 2160, 270, 1200, 315);
+    placeTw(ComboCobradores, 2340, 270, 1020, 315);
     ComboCobradores->setEnabled(false);
 
     FrameLista = marco("FrameLista", this, u"Lista de cobros:"_s, 120, 3150, 11160, 4530);
@@ -157,8 +157,8 @@ FrmConsultarIngresos::FrmConsultarIngresos()
     ShapeParciales->setAutoFillBackground(true);
     setBackColor(ShapeParciales, kAzul);
     LabelParciales =
-        etiqueta("LabelParciales", FrameLista, u"Cobros parciales de cuotas aun pendientes"_s, 2550, 4050, 4200, 255);
-    LabelTotal = etiqueta("LabelTotal", FrameLista, u"Importe total cobrado  $:"_s, 6840, 4080, 1920, 255);
+        etiqueta("LabelParciales", FrameLista, u"Cobros parciales de cuotas aun pendientes"_s, 2550, 4050, 3930, 255);
+    LabelTotal = etiqueta("LabelTotal", FrameLista, u"Importe total cobrado  $:"_s, 6540, 4080, 2250, 255);
     TxtTotalGral = make<TextBox>(u"TxtTotalGral"_s, FrameLista);
     placeTw(TxtTotalGral, 8820, 4050, 2220, 315);
     TxtTotalGral->setLocked(true);
