@@ -1,4 +1,6 @@
+#include "collections/FrmConsultarIngresos.h"
 #include "collections/FrmCreditosConsultarDeudores2.h"
+#include "core/pantallas/AperturaPantallas.h"
 #include "collections/RegistroConsultas.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/SelectorCliente.h"
@@ -198,4 +200,18 @@ TEST_F(ConsultarDeudores, ElListadoEsElDeLaBusquedaMostradaYSeLeeEnPdf)
                              u"O'HIGGINS 12"_s, u"03/09/2026"_s, u"Saldo en mora"_s, u"2,040.00"_s, u"4150.00"_s,
                              u"Pagina Nº:"_s})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+}
+
+TEST_F(ConsultarDeudores, ElMenuAbreCadaPantallaUnaSolaVez)
+{
+    EXPECT_TRUE(AbrirPantalla(u"FrmCreditosConsultarDeudores2"_s));
+    EXPECT_EQ(ScreenRegistry::instance().find<FrmCreditosConsultarDeudores2>(), f);
+    EXPECT_TRUE(AbrirPantalla(u"FrmConsultarIngresos"_s));
+    EXPECT_NE(ScreenRegistry::instance().find<FrmConsultarIngresos>(), nullptr);
+    // Closing forgets the client, and a pick for a closed screen is taken by nobody.
+    f->IdCliente2 = 3;
+    f->GGCmdCerrar->click();
+    EXPECT_EQ(ScreenRegistry::instance().find<FrmCreditosConsultarDeudores2>(), nullptr);
+    EXPECT_TRUE(EntregarCliente(u"CONSULTARDEUDORES"_s, 3, u"GOMEZ LUIS"_s));
+    EXPECT_TRUE(g.s.cajas.isEmpty());
 }
