@@ -2,6 +2,7 @@
 
 #include "clients/RegistroPantallasClientes.h"
 #include "collections/RegistroCobros.h"
+#include "collections/RegistroConsultas.h"
 #include "collections/RegistroPantallasCobros.h"
 #include "credits/FrmRegistrarCreditos.h"
 #include "credits/RegistroPantallasCreditos.h"
@@ -16,5 +17,6 @@ void RegistrarPrograma()
     RegistrarPantallasCreditos();
     RegistrarCobrosMasivos();
     RegistrarPantallasCobros();
+    RegistrarConsultasCobros();
     RegistrarPantallasAjustes();
 }

@@ -8,7 +8,9 @@
 #include "reports/ARCuotasCupones.h"
 #include "reports/ARCuotasLista.h"
 #include "reports/ARCuotasListaMes.h"
+#include "reports/ARDeudoresLista.h"
 #include "reports/ARHistorialCredito.h"
+#include "reports/ARIngresosLista.h"
 #include "reports/ARPagare.h"
 #include "reports/ARRecibo.h"
 
@@ -32,4 +34,6 @@ void RegistrarReportes()
     Registrar<ARCuotasLista>("ARCuotasLista");
     Registrar<ARCuotasListaMes>("ARCuotasListaMes");
     Registrar<ARCuotasCupones>("ARCuotasCupones");
+    Registrar<ARDeudoresLista>("ARDeudoresLista");
+    Registrar<ARIngresosLista>("ARIngresosLista");
 }

@@ -35,6 +35,11 @@ LineasDeCobro LineasDeCobro::DeCreditosVigentesDelCliente(std::int32_t idcliente
                 {{QStringLiteral(":id"), idcliente}});
 }
 
+LineasDeCobro LineasDeCobro::DeConsulta(const QString& desdeDonde, const dao::Params& params)
+{
+    return Leer(QLatin1String(kColumnas) + QLatin1Char(' ') + desdeDonde, params);
+}
+
 LineasDeCobro LineasDeCobro::Leer(const QString& sql, const dao::Params& params)
 {
     auto rs = BaseAbierta().OpenRecordset(sql, params);

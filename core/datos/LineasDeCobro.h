@@ -16,6 +16,8 @@ public:
     static LineasDeCobro DeCuota(std::int32_t idcredito, std::int32_t numcuota);
     static LineasDeCobro DeCredito(std::int32_t idcredito);
     static LineasDeCobro DeCreditosVigentesDelCliente(std::int32_t idcliente);
+    // The lines that a FROM ... WHERE tail selects (it names `ingresos`), for a list over many credits.
+    static LineasDeCobro DeConsulta(const QString& desdeDonde, const dao::Params& params);
 
     // Installment parts (itemcomun true). Lines without an amount are skipped in every sum.
     Importe parcial(std::int32_t idcredito, std::int32_t numcuota) const;

@@ -54,6 +54,10 @@ Database* Workspace::OpenDatabase(const QString& path, bool exclusive, bool read
         if (rc != SQLITE_OK) rechazar(db, detail::engineError(db, rc, path));
     }
     if (exclusive) paso(db, "PRAGMA locking_mode = EXCLUSIVE", path);
+    // Whole-portfolio lists read the same pages again and again: keep them decrypted in memory (the
+    // exclusive lock keeps the cache valid between statements), and sort in memory, not in temp files.
+    paso(db, "PRAGMA cache_size = -65536", path);
+    paso(db, "PRAGMA temp_store = MEMORY", path);
     // The key is only checked at the first read, and another program's lock shows there too.
     paso(db, "SELECT count(*) FROM sqlite_master", path);
     siHayRechazo(db, detail::checkTables(db, path));

@@ -11,6 +11,19 @@
 namespace widgets {
 namespace {
 constexpr int CheckRole = Qt::UserRole + 41;  // the tick as last seen, to tell the operator's from ours
+constexpr int SortKeyRole = Qt::UserRole + 42;
+
+// Sorts by the cells' sort keys where both have one, otherwise by their texts.
+class Row : public QTreeWidgetItem {
+public:
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant a = data(column, SortKeyRole), b = other.data(column, SortKeyRole);
+        if (a.isValid() && b.isValid()) return a.toDouble() < b.toDouble();
+        return text(column) < other.text(column);
+    }
+};
 
 class Guard {
 public:
@@ -78,26 +91,59 @@ void ReportListView::setColumns(const QList<Column>& columns)
 
 void ReportListView::setCheckBoxes(bool on) { checkBoxes_ = on; }
 
-QTreeWidgetItem* ReportListView::addRow(const QStringList& cells)
+QTreeWidgetItem* ReportListView::addRow(const QStringList& cells) { return addRow(cells, {}); }
+
+QTreeWidgetItem* ReportListView::newItem(const QStringList& cells, const QList<Paint>& paints) const
 {
-    Guard g(programmatic_);
-    const bool wasEmpty = topLevelItemCount() == 0;
-    auto* item = new QTreeWidgetItem();
+    auto* item = new Row();
     for (int i = 0; i < cells.size(); ++i) {
         item->setText(i, cells[i]);
-        if (i < columns_.size()) item->setTextAlignment(i, columns_[i].align | Qt::AlignVCenter);
+        // Left and centred vertically is how a cell draws without one.
+        if (i < columns_.size() && columns_[i].align != Qt::AlignLeft)
+            item->setTextAlignment(i, columns_[i].align | Qt::AlignVCenter);
     }
     if (checkBoxes_) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         item->setData(0, CheckRole, false);
     }
+    for (const Paint& p : paints) {
+        QFont f = font();
+        f.setBold(p.bold);
+        for (int c : p.columns) {
+            item->setForeground(c, p.colour);
+            item->setFont(c, f);
+        }
+    }
+    return item;
+}
+
+QTreeWidgetItem* ReportListView::addRow(const QStringList& cells, const QList<Paint>& paints)
+{
+    Guard g(programmatic_);
+    const bool wasEmpty = topLevelItemCount() == 0;
+    QTreeWidgetItem* item = newItem(cells, paints);
     addTopLevelItem(item);
     if (wasEmpty) {
         setCurrentItem(item);
         item->setSelected(true);
     }
     return item;
+}
+
+void ReportListView::addRows(const QList<NewRow>& rows)
+{
+    if (rows.isEmpty()) return;
+    Guard g(programmatic_);
+    const bool wasEmpty = topLevelItemCount() == 0;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const NewRow& r : rows) items.append(newItem(r.cells, r.paints));
+    addTopLevelItems(items);
+    if (wasEmpty) {
+        setCurrentItem(items.first());
+        items.first()->setSelected(true);
+    }
 }
 
 void ReportListView::removeAllRows()
@@ -158,14 +204,19 @@ void ReportListView::setChecked(int r, bool checked)
     item->setData(0, CheckRole, checked);
 }
 
+void ReportListView::setSortKey(QTreeWidgetItem* item, int column, double key)
+{
+    if (item) item->setData(column, SortKeyRole, key);
+}
+
 void ReportListView::paintRow(QTreeWidgetItem* item, const QColor& colour, const QList<int>& columns, bool bold)
 {
     if (!item) return;
     Guard g(programmatic_);
+    QFont f = font();
+    f.setBold(bold);
     for (int c : columns) {
         item->setForeground(c, colour);
-        QFont f = font();
-        f.setBold(bold);
         item->setFont(c, f);
     }
 }

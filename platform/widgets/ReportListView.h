@@ -6,7 +6,8 @@
 //   clicked row is already the selected one;
 // - rows keep the order they were added in until the operator clicks a column header; the list
 //   starts ascending and every click (with 2 rows or more) reverses the order and sorts by that
-//   column's text, so the first click sorts descending.
+//   column's text, so the first click sorts descending; a cell given a sort key (setSortKey) sorts by
+//   that key instead (amounts by amount, not by their text).
 
 #include "platform/types/Importe.h"
 
@@ -36,6 +37,19 @@ public:
 
     // Row text is column 0, SubItems(i) is column i.
     QTreeWidgetItem* addRow(const QStringList& cells);
+    // The row already painted (as paintRow), which for long lists costs far less than painting it after.
+    struct Paint {
+        QColor colour;
+        QList<int> columns;
+        bool bold = false;
+    };
+    QTreeWidgetItem* addRow(const QStringList& cells, const QList<Paint>& paints);
+    // Many rows in one insertion, as addRow would add them one by one.
+    struct NewRow {
+        QStringList cells;
+        QList<Paint> paints;
+    };
+    void addRows(const QList<NewRow>& rows);
     void removeAllRows();
     int rowCount() const { return topLevelItemCount(); }
     QTreeWidgetItem* row(int i) const { return topLevelItem(i); }
@@ -50,6 +64,9 @@ public:
     void selectRow(int i);
     bool isChecked(int row) const;
     void setChecked(int row, bool checked);  // in code: no itemCheck
+
+    // The value a cell sorts by in place of its text (a number); both cells compared need one.
+    static void setSortKey(QTreeWidgetItem* item, int column, double key);
 
     // Colour and weight of the named cells of one row; the other cells keep theirs.
     void paintRow(QTreeWidgetItem* item, const QColor& colour, const QList<int>& columns, bool bold);
@@ -67,6 +84,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    QTreeWidgetItem* newItem(const QStringList& cells, const QList<Paint>& paints) const;
     void onHeaderClicked(int column);
     void rememberCheck(QTreeWidgetItem* item);
     QList<Column> columns_;

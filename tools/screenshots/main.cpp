@@ -44,6 +44,7 @@
 #include "reports/RegistroLayouts.h"
 #include "tests/support/ServiciosGrabadora.h"
 #include "tools/screenshots/CajasYDocumentos.h"
+#include "tools/screenshots/PantallasCobranza.h"
 
 #include <QApplication>
 #include <QDir>
@@ -360,6 +361,8 @@ int main(int argc, char** argv)
     guardar(muestrario(), QStringLiteral("Controles"));
     FotografiarCajas(guardar);
     FotografiarDocumentos(guardar);
+    // Last: it replaces the sample rows with a small synthetic portfolio.
+    FotosCobranza(servicios.s, foto, guardar, carpetaSalida);
     for (const QString& e : servicios.s.errores()) std::printf("error box: %s\n", qPrintable(e));
     return 0;
 }
