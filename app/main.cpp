@@ -1,6 +1,7 @@
 // The program: Qt, the production services, then Main. It reads no command line or environment.
 #include "core/datos/Conexion.h"
 #include "core/pantallas/ServiciosQt.h"
+#include "credits/RegistroConsultaCreditos.h"
 #include "reports/RegistroLayouts.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     ServiciosQt servicios;
     instalarServicios(&servicios);
     RegistrarReportes();
+    RegistrarConsultaCreditos();
     const int salida = Main();
     const int codigo = salida >= 0 ? salida : app.exec();
     // The main window closes the connection when it unloads; this only makes sure nothing stays open.

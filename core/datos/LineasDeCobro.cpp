@@ -35,16 +35,39 @@ LineasDeCobro LineasDeCobro::DeCreditosVigentesDelCliente(std::int32_t idcliente
                 {{QStringLiteral(":id"), idcliente}});
 }
 
+LineasDeCobro LineasDeCobro::DeCreditosQue(const Condicion& creditos)
+{
+    return Leer(QLatin1String(kColumnas) +
+                    QLatin1String(" FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente"
+                                  " INNER JOIN ingresos ON creditos.idcredito = ingresos.idcredito") +
+                    creditos.donde(),
+                creditos.valores());
+}
+
+LineasDeCobro LineasDeCobro::DeCuotasQue(const Condicion& cuotas)
+{
+    return Leer(QLatin1String(kColumnas) +
+                    QLatin1String(" FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente"
+                                  " INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
+                                  " INNER JOIN ingresos ON cuotas.idcredito = ingresos.idcredito"
+                                  " AND cuotas.numcuota = ingresos.numcuota") +
+                    cuotas.donde(),
+                cuotas.valores());
+}
+
 LineasDeCobro LineasDeCobro::Leer(const QString& sql, const dao::Params& params)
 {
     auto rs = BaseAbierta().OpenRecordset(sql, params);
     LineasDeCobro l;
     for (; !rs->AtEOF(); rs->MoveNext()) {
         const dao::Value importe = rs->Fields(3);
+        if (importe.isNull()) continue;
+        const std::int32_t idcredito = rs->Fields(0).toLong();
+        l.porCredito_[idcredito] += importe.toCurrency();
         // A line that names no installment belongs to none of them.
-        if (importe.isNull() || rs->Fields(1).isNull()) continue;
+        if (rs->Fields(1).isNull()) continue;
         const dao::Value fecha = rs->Fields(2);
-        l.porCuota_[Clave(rs->Fields(0).toLong(), rs->Fields(1).toLong())].append(
+        l.porCuota_[Clave(idcredito, rs->Fields(1).toLong())].append(
             {fecha.isNull() ? QDate() : fecha.toDate(), importe.toCurrency(), rs->Fields(4).toBool()});
     }
     return l;
