@@ -41,7 +41,12 @@ ReportListView::ReportListView(QWidget* parent) : QTreeWidget(parent)
     installEventFilter(this);
 
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem*) {
-        if (!programmatic_ && now) emit itemClick(now);
+        if (programmatic_ || !now) return;
+        // The view moves the selection only after the current row; a handler of the click reads
+        // the selected row, so it must already be the clicked one.
+        selectionModel()->select(indexFromItem(now),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        emit itemClick(now);
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
         if (item) emit itemDblClick(item);

@@ -105,6 +105,19 @@ TEST_F(Lista, ItemClickOnlyFromTheOperator)
     EXPECT_EQ(doble.at(0).at(0).value<QTreeWidgetItem*>(), lv.row(0));
 }
 
+TEST_F(Lista, AHandlerOfItemClickReadsTheClickedRowAsSelected)
+{
+    fill({{"PEREZ", "10.00", "1"}, {"GOMEZ", "5.00", "2"}, {"ACOSTA", "1.00", "3"}});
+    lv.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lv));
+    QList<int> vistas;
+    QObject::connect(&lv, &ReportListView::itemClick, [&] { vistas << lv.selectedIndex(); });
+    clickRow(lv, 2);
+    lv.setFocus();
+    QTest::keyClick(&lv, Qt::Key_Up);
+    EXPECT_EQ(vistas, QList<int>({2, 1}));
+}
+
 TEST_F(Lista, ItemCheckOnlyOnTheOperatorsTick)
 {
     lv.setCheckBoxes(true);
