@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 
@@ -30,11 +31,26 @@ namespace {
 const QString kModoCliente = u"CONSULTARCREDITOS"_s;
 const QString kPromptCliente = u"Seleccione un cliente pulsando el boton azul --->>"_s;
 
+const char* const kNegrita = "negritaPropia";
+
 void Negrita(QWidget* w, bool on = true)
 {
     QFont f = w->font();
     f.setBold(on);
     w->setFont(f);
+    w->setProperty(kNegrita, true);
+}
+
+// A frame's bold caption would make every control inside it bold as well.
+void SoloElTituloEnNegrita(QWidget* pantalla)
+{
+    for (QGroupBox* marco : pantalla->findChildren<QGroupBox*>())
+        for (QWidget* w : marco->findChildren<QWidget*>())
+            if (!w->property(kNegrita).toBool()) {
+                QFont f = w->font();
+                f.setBold(false);
+                w->setFont(f);
+            }
 }
 
 QGroupBox* Marco(QGroupBox* g, const QString& titulo)
@@ -60,11 +76,17 @@ FrmConsultarCreditos::FrmConsultarCreditos()
     setWindowTitle(u"Consultar creditos y cuotas"_s);
     setSizeTw(11310, 8370);
     setBackColor(this, QColor(174, 198, 208));
+    // Disabled captions would vanish into this background.
+    QPalette apagado = palette();
+    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        apagado.setColor(QPalette::Disabled, rol, QColor(105, 115, 120));
+    setPalette(apagado);
     construirOpciones();
     construirCreditos();
     construirTotales();
     construirCuotas();
     construirFiltro();
+    SoloElTituloEnNegrita(this);
     conectar();
 }
 
@@ -79,7 +101,7 @@ void FrmConsultarCreditos::construirOpciones()
     setBackColor(ComboOpciones, colors::LightCyan);
 
     FrameConsultaMasiva = make<QWidget>(u"FrameConsultaMasiva"_s, Frame2);
-    placeTw(FrameConsultaMasiva, 3960, 240, 4500, 420);
+    placeTw(FrameConsultaMasiva, 3960, 240, 5100, 420);
     auto* desde = new QLabel(u"Desde:"_s, FrameConsultaMasiva);
     placeTw(desde, 0, 90, 600, 255);
     DTPicker1 = make<DatePicker>(u"DTPicker1"_s, FrameConsultaMasiva);
@@ -90,8 +112,8 @@ void FrmConsultarCreditos::construirOpciones()
     DTPicker2 = make<DatePicker>(u"DTPicker2"_s, FrameConsultaMasiva);
     placeTw(DTPicker2, 2820, 45, 1500, 315);
     DTPicker2->setToolTip(u"Fecha final de la consulta de creditos"_s);
-    CmdBuscar = make<QPushButton>(u"CmdBuscar"_s, Frame2);
-    placeTw(CmdBuscar, 8520, 240, 480, 420);
+    CmdBuscar = make<QPushButton>(u"CmdBuscar"_s, FrameConsultaMasiva);
+    placeTw(CmdBuscar, 4500, 0, 480, 405);
     CmdBuscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     CmdBuscar->setToolTip(u"Buscar creditos en el periodo indicado"_s);
     // Both pickers start on today, so the Load's clearing changes neither.
@@ -101,11 +123,11 @@ void FrmConsultarCreditos::construirOpciones()
     FrameCliente = make<QWidget>(u"FrameCliente"_s, Frame2);
     placeTw(FrameCliente, 120, 660, 10980, 390);
     Label24 = make<QLabel>(u"Label24"_s, FrameCliente, u"Cliente:"_s);
-    placeTw(Label24, 0, 60, 720, 255);
+    placeTw(Label24, 0, 60, 780, 255);
     Negrita(Label24);
     setForeColor(Label24, colors::DarkBlue);
     TxtCliente = make<TextBox>(u"TxtCliente"_s, FrameCliente);
-    placeTw(TxtCliente, 720, 15, 7380, 315);
+    placeTw(TxtCliente, 780, 15, 7320, 315);
     TxtCliente->setLocked(true);
     TxtCliente->setMaxLength(100);
     TxtCliente->setText(kPromptCliente);
@@ -142,21 +164,21 @@ void FrmConsultarCreditos::construirCreditos()
                             {u"Observaciones"_s, 5292}});
 
     Label2 = make<QLabel>(u"Label2"_s, Frame6, u"Creditos:"_s);
-    placeTw(Label2, 120, 2415, 780, 255);
+    placeTw(Label2, 120, 2415, 840, 255);
     TxtContador1 = make<TextBox>(u"TxtContador1"_s, Frame6);
-    placeTw(TxtContador1, 900, 2370, 840, 315);
+    placeTw(TxtContador1, 960, 2370, 780, 315);
     TxtContador1->setLocked(true);
     TxtContador1->setToolTip(u"Cantidad de creditos de la lista"_s);
     setTag(TxtContador1, u"N"_s);
     setBackColor(TxtContador1, colors::LightCyan);
     CheckBloqueados = make<QCheckBox>(u"CheckBloqueados"_s, Frame6, u"Incluir bloqueados"_s);
-    placeTw(CheckBloqueados, 1920, 2400, 1860, 255);
+    placeTw(CheckBloqueados, 1860, 2400, 1900, 255);
     CheckBloqueados->setToolTip(u"Incluye en la lista los creditos bloqueados"_s);
     CheckFinalizados = make<QCheckBox>(u"CheckFinalizados"_s, Frame6, u"Incluir finalizados"_s);
-    placeTw(CheckFinalizados, 3840, 2400, 1860, 255);
+    placeTw(CheckFinalizados, 3780, 2400, 1900, 255);
     CheckFinalizados->setToolTip(u"Incluye en la lista los creditos finalizados"_s);
     CheckBarrio = make<QCheckBox>(u"CheckBarrio"_s, Frame6, u"Filtrar creditos por barrio -->"_s);
-    placeTw(CheckBarrio, 5760, 2400, 2400, 255);
+    placeTw(CheckBarrio, 5700, 2400, 2500, 255);
     CheckBarrio->setToolTip(u"Filtra los creditos por barrio de clientes"_s);
     CheckBarrio->setEnabled(false);
     TxtBarrio = make<TextBox>(u"TxtBarrio"_s, Frame6);
@@ -217,13 +239,15 @@ void FrmConsultarCreditos::construirTotales()
     };
     for (int i = 0; i < 9; ++i) {
         const Total& t = totales[i];
+        // Five amounts of the credits on the first row, the four figures at today on the second.
         const int fila = i < 5 ? 0 : 1, columna = i < 5 ? i : i - 5;
-        const int x = 120 + columna * 2200, y = 270 + fila * 360;
+        const int paso = fila == 0 ? 2200 : 2760, etiquetaAncho = fila == 0 ? 1020 : 1560;
+        const int x = 120 + columna * paso, y = 270 + fila * 360;
         auto* etiqueta = new QLabel(QString::fromUtf8(t.etiqueta), Frame9);
-        placeTw(etiqueta, x, y + 45, 1020, 255);
+        placeTw(etiqueta, x, y + 30, etiquetaAncho, 255);
         etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *t.miembro = make<TextBox>(QString::fromLatin1(t.nombre), Frame9);
-        placeTw(*t.miembro, x + 1080, y, 1020, 315);
+        placeTw(*t.miembro, x + etiquetaAncho + 60, y, 1080, 315);
         (*t.miembro)->setLocked(true);
         (*t.miembro)->setAlignment(Qt::AlignRight);
         (*t.miembro)->setToolTip(QString::fromUtf8(t.ayuda));
@@ -237,25 +261,25 @@ void FrmConsultarCreditos::construirCuotas()
     Frame5 = Marco(make<QGroupBox>(u"Frame5"_s, this), u"Lista de cuotas:"_s);
     placeTw(Frame5, 60, 4980, 11190, 2070);
     Label7 = make<QLabel>(u"Label7"_s, Frame5, u"Rango de cuotas -->"_s);
-    placeTw(Label7, 120, 300, 1800, 255);
+    placeTw(Label7, 120, 300, 1740, 255);
     Negrita(Label7);
     ComboFiltroCreditos = make<DropDownList>(u"ComboFiltroCreditos"_s, Frame5);
-    placeTw(ComboFiltroCreditos, 1920, 255, 3600, 315);
+    placeTw(ComboFiltroCreditos, 1860, 255, 3660, 315);
     ComboFiltroCreditos->addItems({u"Incluir cuotas de todos los creditos"_s, u"Incluir cuotas del credito seleccionado "_s});
     ComboFiltroCreditos->setToolTip(u"Indica si se muestran cuotas del credito actual o de todos"_s);
     setBackColor(ComboFiltroCreditos, colors::LightYellow);
     Label26 = make<QLabel>(u"Label26"_s, Frame5, u"Orden:"_s);
-    placeTw(Label26, 5700, 300, 660, 255);
+    placeTw(Label26, 5640, 300, 600, 255);
     ComboOrden = make<DropDownList>(u"ComboOrden"_s, Frame5);
-    placeTw(ComboOrden, 6360, 255, 2400, 315);
+    placeTw(ComboOrden, 6240, 255, 2220, 315);
     ComboOrden->addItems({u"Credito-Cuota"_s, u"Vencimiento-Credito"_s, u"Cliente-Credito-Cuota"_s});
     ComboOrden->setToolTip(u"Permite ordenar las cuotas"_s);
     ComboOrden->setEnabled(false);
     setBackColor(ComboOrden, colors::LightCyan);
     Label5 = make<QLabel>(u"Label5"_s, Frame5, u"N° de cuotas:"_s);
-    placeTw(Label5, 8880, 300, 1140, 255);
+    placeTw(Label5, 8580, 300, 1260, 255);
     TxtContador2 = make<TextBox>(u"TxtContador2"_s, Frame5);
-    placeTw(TxtContador2, 10020, 255, 1050, 315);
+    placeTw(TxtContador2, 9840, 255, 1230, 315);
     TxtContador2->setLocked(true);
     TxtContador2->setToolTip(u"Nº de cuotas del credito seleccionado en la lista superior"_s);
     setTag(TxtContador2, u"N"_s);
@@ -332,21 +356,21 @@ void FrmConsultarCreditos::construirFiltro()
             "Muestra las cuotas pendientes");
     casilla(CheckVencidas, "CheckVencidas", "Cuotas vencidas", 120, 720, 2400, colors::Red, true,
             "Muestra las cuotas atrasadas");
-    casilla(CheckVencenHoy, "CheckVencenHoy", "Cuotas que vencen hoy", 120, 945, 2400, colors::DarkBlue, true, "");
-    casilla(CheckRefinanciadas, "CheckRefinanciadas", "Cuotas refinanciadas", 2640, 270, 2160, colors::Black, false,
+    casilla(CheckVencenHoy, "CheckVencenHoy", "Cuotas que vencen hoy", 120, 945, 2520, colors::DarkBlue, true, "");
+    casilla(CheckRefinanciadas, "CheckRefinanciadas", "Cuotas refinanciadas", 2700, 270, 2040, colors::Black, false,
             "");
-    casilla(CheckComodin, "CheckComodin", "Cuotas comodin", 2640, 495, 2160, colors::Black, false,
+    casilla(CheckComodin, "CheckComodin", "Cuotas comodin", 2700, 495, 2040, colors::Black, false,
             "Muestra las cuotas exceptuadas de pago del credito seleccionado");
-    casilla(CheckCupon, "CheckCupon", "Por N° de cupon", 2640, 720, 2160, colors::Black, false, "");
-    casilla(CheckTodosCreditos, "CheckTodosCreditos", "Incluir cuotas de todos los creditos", 2640, 945, 3000,
+    casilla(CheckCupon, "CheckCupon", "Por N° de cupon", 2700, 720, 2040, colors::Black, false, "");
+    casilla(CheckTodosCreditos, "CheckTodosCreditos", "Incluir cuotas de todos los creditos", 2700, 945, 3000,
             colors::Black, true, "Muestra las cuotas de todos los creditos de la lista");
     for (QCheckBox* c : {CheckRefinanciadas, CheckComodin, CheckCupon}) c->setEnabled(false);
     CheckTodosCreditos->setVisible(false);
-    casilla(CheckPeriodo, "CheckPeriodo", "Filtrar cuotas por fechas de vencimiento", 4920, 270, 4080, colors::Black,
+    casilla(CheckPeriodo, "CheckPeriodo", "Filtrar cuotas por fechas de vencimiento", 4740, 270, 4320, colors::Black,
             true, "");
 
     FrameFechas = make<QWidget>(u"FrameFechas"_s, FrameFiltro);
-    placeTw(FrameFechas, 4920, 585, 4080, 390);
+    placeTw(FrameFechas, 4740, 585, 4320, 390);
     auto* desde = new QLabel(u"Desde:"_s, FrameFechas);
     placeTw(desde, 0, 60, 600, 255);
     DTPicker3 = make<DatePicker>(u"DTPicker3"_s, FrameFechas);

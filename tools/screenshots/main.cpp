@@ -17,6 +17,8 @@
 #include "platform/widgets/UpDown.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "tools/screenshots/FotosConsultaCreditos.h"
+#include "credits/RegistroConsultaCreditos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -149,6 +151,8 @@ int main(int argc, char** argv)
         asentar();
     };
     foto(ScreenRegistry::instance().open<FrmAcercaDe>(), QStringLiteral("FrmAcercaDe"));
+    RegistrarConsultaCreditos();
+    FotosConsultaCreditos(m, servicios.s, guardar, asentar);
 
     ScreenRegistry::instance().closeAll();
     guardar(muestrario(), QStringLiteral("Controles"));
