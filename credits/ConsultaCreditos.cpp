@@ -25,8 +25,10 @@ QString Monto(const dao::Value& v) { return v.isNull() ? QString() : v.toCurrenc
 QString Numero(const dao::Value& v, int digitos) { return v.isNull() ? QString() : Ceros(v.toLong(), digitos); }
 QDate FechaONula(const dao::Value& v) { return v.isNull() ? QDate() : v.toDate(); }
 
+// The list statements start from creditos (a scan of the credits, then each one's client,
+// installments and collection lines by key); left to itself the engine may scan the larger table.
 const QString kDesdeCreditos =
-    u" FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente"_s;
+    u" FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"_s;
 
 Condicion RangoDe(const QString& columna, const QDate& desde, const QDate& hasta)
 {
@@ -40,14 +42,14 @@ void Exclusiones(Condicion& c, const FiltroCreditos& f)
     if (!f.incluirFinalizados) c.y(u"creditos.fechafinalizacion IS NULL"_s);
 }
 
-// The installment columns in the order the list reads them by position; each keeps its own name for
-// the prints that read them by name.
+// The installment columns the list reads, by position.
 enum ColumnaCuota {
     cIdcredito, cNumcuota, cFechavencimiento1, cImporteamortizacion, cImporteinteres, cImportetotal,
     cImportevencimiento2, cFechacobro, cImportecobrado, cNumfactura, cImportegastos, cImporteseguros,
     cImporteimpuestos, cImportesellados, cFecharefinanciacion, cCuotacomodin, cCobrosparciales, cFechacobromora,
 };
-const QString kColumnasCuota =
+const QString kDesdeCuotas = kDesdeCreditos + u" CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s;
+const QString kColumnasLista =
     u"SELECT creditos.idcredito AS idcredito, cuotas.numcuota AS numcuota,"
     " cuotas.fechavencimiento1 AS fechavencimiento1, cuotas.importeamortizacion AS importeamortizacion,"
     " cuotas.importeinteres AS importeinteres, cuotas.importevencimiento1 AS importetotal,"
@@ -56,16 +58,35 @@ const QString kColumnasCuota =
     " cuotas.importegastos AS importegastos, cuotas.importeseguros AS importeseguros,"
     " cuotas.importeimpuestos AS importeimpuestos, cuotas.importesellados AS importesellados,"
     " cuotas.fecharefinanciacion AS fecharefinanciacion, cuotas.cuotacomodin AS cuotacomodin,"
-    " cuotas.cobrosparciales AS cobrosparciales, cuotas.fechacobromora AS fechacobromora,"
-    " clientes.cadciudad AS localidad, clientes.domicilio AS domicilio, clientes.telefono AS telefono,"
+    " cuotas.cobrosparciales AS cobrosparciales, cuotas.fechacobromora AS fechacobromora"_s;
+// The prints' columns: the list's and the client's and installment's further data.
+const QString kColumnasImpresion =
+    kColumnasLista +
+    u", clientes.cadciudad AS localidad, clientes.domicilio AS domicilio, clientes.telefono AS telefono,"
     " clientes.numlegajo AS numlegajo, clientes.apellido || ' ' || clientes.nombre AS cliente,"
     " creditos.numcuotas AS numcuotas, creditos.formulafinanciacion AS formulafinanciacion,"
     " cuotas.periodo AS periodo, cuotas.fechavencimiento2 AS fechavencimiento2,"
     " cuotas.importecuota AS importecuota, cuotas.importerecargovencimiento2 AS importerecargovencimiento2,"
     " cuotas.importedescuentos AS importedescuentos, cuotas.importerecargos AS importerecargos,"
-    " cuotas.importerefinanciacion AS importerefinanciacion, cuotas.codigobarras AS codigobarras"
-    " FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente"
-    " INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s;
+    " cuotas.importerefinanciacion AS importerefinanciacion, cuotas.codigobarras AS codigobarras"_s;
+
+QString OrdenCuotas(int orden, bool porPeriodo)
+{
+    QString texto;
+    if (orden == 0) texto = u" ORDER BY creditos.idcredito, cuotas.numcuota"_s;
+    if (orden == 1) texto = u" ORDER BY cuotas.fechavencimiento1, creditos.idcredito"_s;
+    if (orden == 2)
+        texto = u" ORDER BY (clientes.apellido || clientes.nombre) COLLATE JETTEXT, creditos.idcredito,"
+                " cuotas.numcuota"_s;
+    if (porPeriodo) texto = u" ORDER BY cuotas.periodo, creditos.idcredito, cuotas.numcuota"_s;
+    return texto;
+}
+
+std::optional<Importe> MontoOpcional(const dao::Value& v)
+{
+    return v.isNull() ? std::nullopt : std::optional<Importe>(v.toCurrency());
+}
+QString Texto(const std::optional<Importe>& m) { return m ? m->texto() : QString(); }
 
 // An empty text counts as not set, like Null.
 QDate InicioMoraFijado(const dao::Value& v)
@@ -167,25 +188,14 @@ ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy)
     return lista;
 }
 
-Condicion CondicionCuotas(const FiltroCreditos& cr, const FiltroCuotas& cu, const QDate& hoy)
+namespace {
+// The parts of the installment condition that speak of the credit: which credit, the client,
+// blocked, finished and the credit dates. The collection lines of the list are loaded by these.
+Condicion PartesDeCredito(const FiltroCreditos& cr, const FiltroCuotas& cu)
 {
     Condicion c;
     if (cu.soloCreditoSeleccionado)
-        c.y(u"cuotas.idcredito = :idcredito"_s, {{u":idcredito"_s, cu.idcreditoSeleccionado}});
-
-    // The last state test that holds wins.
-    QString estado;
-    if (cu.cobradas) estado = u"cuotas.fechacobro IS NOT NULL"_s;
-    if (cu.vencenHoy) estado = u"cuotas.fechacobro IS NULL AND cuotas.fechavencimiento1 = :hoy"_s;
-    if (cu.pendientes) estado = u"cuotas.fechacobro IS NULL AND cuotas.fechavencimiento1 >= :hoy"_s;
-    if (cu.vencidas) estado = u"cuotas.fechacobro IS NULL AND cuotas.fechavencimiento1 < :hoy"_s;
-    if (cu.pendientes && cu.vencidas) estado = u"cuotas.fechacobro IS NULL"_s;
-    c.y(estado, estado.contains(u":hoy"_s) ? dao::Params{{u":hoy"_s, hoy}} : dao::Params{});
-    c.y(u"cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin"_s);
-
-    if (cu.periodo)
-        c.y(u"cuotas.fechavencimiento1 >= :d3 AND cuotas.fechavencimiento1 <= :d4"_s,
-            {{u":d3"_s, cu.desdeVencimiento}, {u":d4"_s, cu.hastaVencimiento}});
+        c.y(u"creditos.idcredito = :idcredito"_s, {{u":idcredito"_s, cu.idcreditoSeleccionado}});
     if (cr.modo == ModoConsulta::PorCliente && cr.idcliente > 0)
         c.y(u"creditos.idcliente = :idcliente"_s, {{u":idcliente"_s, cr.idcliente}});
 
@@ -212,19 +222,31 @@ Condicion CondicionCuotas(const FiltroCreditos& cr, const FiltroCuotas& cu, cons
     }
     return c;
 }
+}  // namespace
+
+Condicion CondicionCuotas(const FiltroCreditos& cr, const FiltroCuotas& cu, const QDate& hoy)
+{
+    Condicion c = PartesDeCredito(cr, cu);
+    // The last state test that holds wins.
+    QString estado;
+    if (cu.cobradas) estado = u"cuotas.fechacobro IS NOT NULL"_s;
+    if (cu.vencenHoy) estado = u"cuotas.fechacobro IS NULL AND cuotas.fechavencimiento1 = :hoy"_s;
+    if (cu.pendientes) estado = u"cuotas.fechacobro IS NULL AND cuotas.fechavencimiento1 >= :hoy"_s;
+    if (cu.vencidas) estado = u"cuotas.fechacobro IS NULL AND cuotas.fechavencimiento1 < :hoy"_s;
+    if (cu.pendientes && cu.vencidas) estado = u"cuotas.fechacobro IS NULL"_s;
+    c.y(estado, estado.contains(u":hoy"_s) ? dao::Params{{u":hoy"_s, hoy}} : dao::Params{});
+    c.y(u"cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin"_s);
+    if (cu.periodo)
+        c.y(u"cuotas.fechavencimiento1 >= :d3 AND cuotas.fechavencimiento1 <= :d4"_s,
+            {{u":d3"_s, cu.desdeVencimiento}, {u":d4"_s, cu.hastaVencimiento}});
+    return c;
+}
 
 Sentencia SentenciaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy,
                           bool porPeriodo)
 {
     const Condicion c = CondicionCuotas(creditos, cuotas, hoy);
-    QString orden;
-    if (cuotas.orden == 0) orden = u" ORDER BY creditos.idcredito, cuotas.numcuota"_s;
-    if (cuotas.orden == 1) orden = u" ORDER BY cuotas.fechavencimiento1, creditos.idcredito"_s;
-    if (cuotas.orden == 2)
-        orden = u" ORDER BY (clientes.apellido || clientes.nombre) COLLATE JETTEXT, creditos.idcredito,"
-                " cuotas.numcuota"_s;
-    if (porPeriodo) orden = u" ORDER BY cuotas.periodo, creditos.idcredito, cuotas.numcuota"_s;
-    return {kColumnasCuota + c.donde() + orden, c.valores()};
+    return {kColumnasImpresion + kDesdeCuotas + c.donde() + OrdenCuotas(cuotas.orden, porPeriodo), c.valores()};
 }
 
 std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas,
@@ -236,48 +258,90 @@ std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, 
     });
 }
 
-QList<FilaCuota> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
+QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
 {
-    auto rs = CargarRecCuotas(creditos, cuotas, hoy, false);
-    if (!rs) throw FalloInformado{};
-    const LineasDeCobro lineas = LineasDeCobro::DeCuotasQue(CondicionCuotas(creditos, cuotas, hoy));
-    QList<FilaCuota> filas;
+    const Condicion condicion = CondicionCuotas(creditos, cuotas, hoy);
+    // The list reads only its own columns of the prints' statement.
+    auto rs = BaseAbierta().OpenRecordset(kColumnasLista + kDesdeCuotas + condicion.donde() +
+                                              OrdenCuotas(cuotas.orden, false),
+                                          condicion.valores());
+    const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(creditos, cuotas));
+    const QString marca = u" *"_s;
+    QList<CuotaListada> filas;
+    filas.reserve(rs->RecordCount());
     for (; !rs->AtEOF(); rs->MoveNext()) {
         const dao::Recordset& r = *rs;
-        const std::int32_t idcredito = r.Fields(cIdcredito).toLong();
-        const std::int32_t numcuota = r.Fields(cNumcuota).toLong();
-        const QDate vencimiento = r.Fields(cFechavencimiento1).toDate();
-        const EstadoCuota estado{vencimiento, FechaONula(r.Fields(cFechacobro)),
-                                 FechaONula(r.Fields(cFecharefinanciacion)), r.Fields(cCuotacomodin).toBool(),
-                                 r.Fields(cCobrosparciales).toBool()};
+        CuotaListada q;
+        q.idcredito = r.Fields(cIdcredito).toLong();
+        q.numcuota = r.Fields(cNumcuota).toLong();
+        q.vencimiento = r.Fields(cFechavencimiento1).toDate();
+        q.cobro = FechaONula(r.Fields(cFechacobro));
+        const EstadoCuota estado{q.vencimiento, q.cobro, FechaONula(r.Fields(cFecharefinanciacion)),
+                                 r.Fields(cCuotacomodin).toBool(), r.Fields(cCobrosparciales).toBool()};
+        q.estado = statusWord(estado, hoy, true, marca);
+        q.importe1 = MontoOpcional(r.Fields(cImportetotal));
 
-        const Importe debido = (hoy <= vencimiento ? r.Fields(cImportetotal) : r.Fields(cImportevencimiento2)).toCurrency() -
-                               lineas.parcial(idcredito, numcuota);
-        Importe saldo, mora;
-        QRgb color = kAzul;
-        const bool abierta = !estado.fecharefinanciacion.isValid() && !estado.cuotacomodin && !estado.fechacobro.isValid();
-        if (abierta && hoy > vencimiento) {
+        const Importe debido =
+            (hoy <= q.vencimiento ? r.Fields(cImportetotal) : r.Fields(cImportevencimiento2)).toCurrency() -
+            lineas.parcial(q.idcredito, q.numcuota);
+        q.color = kAzul;
+        const bool abierta = !estado.fecharefinanciacion.isValid() && !estado.cuotacomodin && !q.cobro.isValid();
+        if (abierta && hoy > q.vencimiento) {
             QDate inicio = InicioMoraFijado(r.Fields(cFechacobromora));
-            if (!inicio.isValid()) inicio = vencimiento;
+            if (!inicio.isValid()) inicio = q.vencimiento;
             const Importe calculada = SinFalloInformado([&] { return CalcularInteresMora(debido, inicio, hoy); });
-            mora = MoraAdeudada(calculada, lineas.moraCobradaDespuesDe(idcredito, numcuota, inicio));
-            saldo = debido + mora;
-            color = kRojo;
+            q.mora = MoraAdeudada(calculada, lineas.moraCobradaDespuesDe(q.idcredito, q.numcuota, inicio));
+            q.saldo = debido + q.mora;
+            q.color = kRojo;
         } else if (abierta) {
-            saldo = debido;
+            q.saldo = debido;
         } else {
-            color = estado.fecharefinanciacion.isValid() ? kPurpura : kVerde;
+            q.color = estado.fecharefinanciacion.isValid() ? kPurpura : kVerde;
         }
 
-        filas.append({{statusWord(estado, hoy, true, u" *"_s), u"."_s, Ceros(idcredito, 6), Ceros(numcuota, 2),
-                       Monto(r.Fields(cImporteamortizacion)), Monto(r.Fields(cImporteinteres)), FechaCorta(vencimiento),
-                       Monto(r.Fields(cImportetotal)), saldo.texto(), Fecha(r.Fields(cFechacobro)),
-                       Monto(r.Fields(cImportecobrado)), Numero(r.Fields(cNumfactura), 9),
-                       Monto(r.Fields(cImportegastos)), Monto(r.Fields(cImporteseguros)),
-                       Monto(r.Fields(cImporteimpuestos)), Monto(r.Fields(cImportesellados)), mora.texto()},
-                      color});
+        q.capital = MontoOpcional(r.Fields(cImporteamortizacion));
+        q.interes = MontoOpcional(r.Fields(cImporteinteres));
+        q.cobrado = MontoOpcional(r.Fields(cImportecobrado));
+        q.gastos = MontoOpcional(r.Fields(cImportegastos));
+        q.seguros = MontoOpcional(r.Fields(cImporteseguros));
+        q.impuestos = MontoOpcional(r.Fields(cImporteimpuestos));
+        q.sellados = MontoOpcional(r.Fields(cImportesellados));
+        const dao::Value factura = r.Fields(cNumfactura);
+        if (!factura.isNull()) q.numfactura = factura.toLong();
+        filas.append(std::move(q));
     }
     return filas;
+}
+
+QString CeldaCuota(const CuotaListada& c, int columna)
+{
+    switch (columna) {
+    case 0: return c.estado;
+    case 1: return u"."_s;
+    case 2: return Ceros(c.idcredito, 6);
+    case 3: return Ceros(c.numcuota, 2);
+    case 4: return Texto(c.capital);
+    case 5: return Texto(c.interes);
+    case 6: return FechaCorta(c.vencimiento);
+    case 7: return Texto(c.importe1);
+    case 8: return c.saldo.texto();
+    case 9: return FechaCorta(c.cobro);
+    case 10: return Texto(c.cobrado);
+    case 11: return c.numfactura ? Ceros(*c.numfactura, 9) : QString();
+    case 12: return Texto(c.gastos);
+    case 13: return Texto(c.seguros);
+    case 14: return Texto(c.impuestos);
+    case 15: return Texto(c.sellados);
+    case 16: return c.mora.texto();
+    default: return QString();
+    }
+}
+
+QStringList CeldasCuota(const CuotaListada& c)
+{
+    QStringList celdas;
+    for (int i = 0; i < 17; ++i) celdas << CeldaCuota(c, i);
+    return celdas;
 }
 
 bool DatosCuponOk(bool porCupon, const QString& numeroCupon)

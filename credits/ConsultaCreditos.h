@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 enum class ModoConsulta { Ninguno, PorCliente, Vigentes, Bloqueados, Finalizados, Todos };
 
@@ -70,12 +71,22 @@ Sentencia SentenciaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cu
 std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas,
                                                 const QDate& hoy, bool porPeriodo);
 
-struct FilaCuota {
-    QStringList celdas;  // the 17 columns of lvcuotas
+// One row of the installment list, kept as data: a list of every current credit holds some
+// 300,000 of them, so its cells are written only when shown.
+struct CuotaListada {
+    QString estado;
     QRgb color;
+    std::int32_t idcredito = 0, numcuota = 0;
+    QDate vencimiento, cobro;  // cobro invalid while unpaid
+    std::optional<Importe> capital, interes, importe1, cobrado, gastos, seguros, impuestos, sellados;
+    std::optional<std::int32_t> numfactura;
+    Importe saldo, mora;
 };
+// The text of one of the 17 columns of lvcuotas (a Null column is empty text).
+QString CeldaCuota(const CuotaListada& c, int columna);
+QStringList CeldasCuota(const CuotaListada& c);
 // The rows at `hoy`, in the list's order. Throws on a fault: the screen's trap reports it.
-QList<FilaCuota> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy);
+QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy);
 
 // The coupon-number filter is not offered, so there is never a number to refuse.
 bool DatosCuponOk(bool porCupon, const QString& numeroCupon);

@@ -11,6 +11,7 @@
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
+#include "platform/widgets/ReportListModelView.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/Tag.h"
 #include "platform/widgets/TextBox.h"
@@ -285,7 +286,7 @@ void FrmConsultarCreditos::construirCuotas()
     setTag(TxtContador2, u"N"_s);
     setBackColor(TxtContador2, colors::LightCyan);
 
-    lvcuotas = make<ReportListView>(u"lvcuotas"_s, Frame5);
+    lvcuotas = make<ReportListModelView>(u"lvcuotas"_s, Frame5);
     placeTw(lvcuotas, 120, 660, 9000, 1320);
     lvcuotas->setToolTip(u"Lista de cuotas del credito seleccionado en la lista superior"_s);
     lvcuotas->setColumns({{u"Estado"_s, 2646},
@@ -531,8 +532,17 @@ void FrmConsultarCreditos::CargarListaCuotas()
         lvcuotas->removeAllRows();
         TxtContador2->setText(u"0"_s);
         if (!VerificarSeleccionLista(lvCreditos) || !DatosCuponOk(CheckCupon->isChecked(), QString())) return;
-        const QList<FilaCuota> filas = LeerListaCuotas(filtroCreditos(), filtroCuotas(), Hoy());
-        for (const FilaCuota& f : filas) lvcuotas->paintRow(lvcuotas->addRow(f.celdas), QColor(f.color), {0, 1, 2, 3}, true);
+        // While the Load has not yet chosen the range of credits it chooses it next, and that
+        // fill is the one that stays: the list of every credit is not read twice.
+        if (ComboFiltroCreditos->listIndex() < 0) return;
+        auto filas = std::make_shared<const QList<CuotaListada>>(LeerListaCuotas(filtroCreditos(), filtroCuotas(), Hoy()));
+        ReportListModelView::Rows rows;
+        rows.count = int(filas->size());
+        rows.text = [filas](int fila, int columna) { return CeldaCuota(filas->at(fila), columna); };
+        rows.colour = [filas](int fila) { return QColor(filas->at(fila).color); };
+        rows.painted = {0, 1, 2, 3};
+        rows.bold = true;
+        lvcuotas->setRows(std::move(rows));
         TxtContador2->setText(QString::number(lvcuotas->rowCount()));
         const bool hay = lvcuotas->rowCount() > 0;
         for (GradientButton* b : {GGCmdImprimirCupones, GGCmdListadoCuotas, GGCmdListadoMes}) b->switchOn(hay);

@@ -16,6 +16,7 @@ namespace widgets {
 class DatePicker;
 class DropDownList;
 class GradientButton;
+class ReportListModelView;
 class ReportListView;
 class TextBox;
 }
@@ -90,7 +91,8 @@ public:
     widgets::TextBox* TxtImporteTotal;
 
     QGroupBox* Frame5;
-    widgets::ReportListView* lvcuotas;
+    // Every current credit's installments can run to some 300,000 rows: kept as data.
+    widgets::ReportListModelView* lvcuotas;
     QLabel* Label5;
     widgets::TextBox* TxtContador2;
     QLabel* Label26;

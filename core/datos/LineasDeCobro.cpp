@@ -38,21 +38,10 @@ LineasDeCobro LineasDeCobro::DeCreditosVigentesDelCliente(std::int32_t idcliente
 LineasDeCobro LineasDeCobro::DeCreditosQue(const Condicion& creditos)
 {
     return Leer(QLatin1String(kColumnas) +
-                    QLatin1String(" FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente"
-                                  " INNER JOIN ingresos ON creditos.idcredito = ingresos.idcredito") +
+                    QLatin1String(" FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
+                                  " CROSS JOIN ingresos ON creditos.idcredito = ingresos.idcredito") +
                     creditos.donde(),
                 creditos.valores());
-}
-
-LineasDeCobro LineasDeCobro::DeCuotasQue(const Condicion& cuotas)
-{
-    return Leer(QLatin1String(kColumnas) +
-                    QLatin1String(" FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente"
-                                  " INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
-                                  " INNER JOIN ingresos ON cuotas.idcredito = ingresos.idcredito"
-                                  " AND cuotas.numcuota = ingresos.numcuota") +
-                    cuotas.donde(),
-                cuotas.valores());
 }
 
 LineasDeCobro LineasDeCobro::Leer(const QString& sql, const dao::Params& params)

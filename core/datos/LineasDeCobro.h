@@ -20,8 +20,6 @@ public:
     static LineasDeCobro DeCreditosVigentesDelCliente(std::int32_t idcliente);
     // The lines of the credits that `creditos` admits, over clientes JOIN creditos.
     static LineasDeCobro DeCreditosQue(const Condicion& creditos);
-    // The lines of the installments that `cuotas` admits, over clientes JOIN creditos JOIN cuotas.
-    static LineasDeCobro DeCuotasQue(const Condicion& cuotas);
 
     // Installment parts (itemcomun true). Lines without an amount are skipped in every sum.
     Importe parcial(std::int32_t idcredito, std::int32_t numcuota) const;

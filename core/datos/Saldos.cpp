@@ -205,8 +205,8 @@ QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, c
     auto rs = BaseAbierta().OpenRecordset(
         u"SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
          ", creditos.fechafinalizacion AS fechafinalizacion, creditos.fechabloqueo AS fechabloqueo"
-         " FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente"
-         " INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s +
+         " FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
+         " CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s +
             abiertas.donde(),
         abiertas.valores());
     const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(creditos);

@@ -36,10 +36,10 @@ protected:
         for (const QStringList& f : l.filas) ids << f[1].toInt();
         return ids;
     }
-    static QStringList Cuotas(const QList<FilaCuota>& filas)
+    static QStringList Cuotas(const QList<CuotaListada>& filas)
     {
         QStringList r;
-        for (const FilaCuota& f : filas) r << f.celdas[2].right(2) + u"/"_s + f.celdas[3];
+        for (const CuotaListada& f : filas) r << CeldaCuota(f, 2).right(2) + u"/"_s + CeldaCuota(f, 3);
         return r;
     }
 
@@ -246,19 +246,19 @@ TEST_F(ConsultaCreditos, EstadoColorSaldoYMoraDeCadaCuota)
         {"16/02", "Vencida", rojo, "1000.00", "0.00"},     // all of it collected
         {"16/03", "Vencida", rojo, "1000.00", "0.00"},     // more than it collected: never charged again
     };
-    const QList<FilaCuota> filas = LeerListaCuotas(Filtro(ModoConsulta::Vigentes), {}, kHoyConsulta);
+    const QList<CuotaListada> filas = LeerListaCuotas(Filtro(ModoConsulta::Vigentes), {}, kHoyConsulta);
     const QStringList claves = Cuotas(filas);
     for (const Caso& c : casos) {
         const qsizetype i = claves.indexOf(QString::fromLatin1(c.cuota));
         ASSERT_GE(i, 0) << c.cuota;
-        const QStringList& celdas = filas[i].celdas;
+        const QStringList celdas = CeldasCuota(filas[i]);
         EXPECT_EQ(celdas[0], QString::fromLatin1(c.estado)) << c.cuota;
         EXPECT_EQ(filas[i].color, c.color) << c.cuota;
         EXPECT_EQ(celdas[8], QString::fromLatin1(c.saldo)) << c.cuota;
         EXPECT_EQ(celdas[16], QString::fromLatin1(c.mora)) << c.cuota;
     }
     const qsizetype cobrada = claves.indexOf(u"10/01"_s);
-    EXPECT_EQ(filas[cobrada].celdas, QStringList({u"Cobrada *"_s, u"."_s, u"000010"_s, u"01"_s, u"800.00"_s,
+    EXPECT_EQ(CeldasCuota(filas[cobrada]), QStringList({u"Cobrada *"_s, u"."_s, u"000010"_s, u"01"_s, u"800.00"_s,
                                                   u"200.00"_s, u"10/01/2027"_s, u"1000.00"_s, u"0.00"_s,
                                                   u"10/01/2027"_s, u"1000.00"_s, u"000001001"_s, QString(),
                                                   QString(), QString(), u"0.00"_s, u"0.00"_s}));
@@ -271,20 +271,20 @@ TEST_F(ConsultaCreditos, InicioDeMoraFijadoYMoraApagada)
     // Started after today: nothing computed, yet the row stays red.
     BaseDatos->Execute(u"UPDATE cuotas SET fechacobromora = '2027-03-20' WHERE idcredito = 16 AND numcuota = 1"_s);
     auto fila = [&](const QString& clave) {
-        const QList<FilaCuota> filas = LeerListaCuotas(Filtro(ModoConsulta::Vigentes), {}, kHoyConsulta);
+        const QList<CuotaListada> filas = LeerListaCuotas(Filtro(ModoConsulta::Vigentes), {}, kHoyConsulta);
         return filas[Cuotas(filas).indexOf(clave)];
     };
-    EXPECT_EQ(fila(u"10/04"_s).celdas[16], u"2.00"_s);
-    EXPECT_EQ(fila(u"11/01"_s).celdas[16], u"5.00"_s);
-    EXPECT_EQ(fila(u"16/01"_s).celdas[8], u"1000.00"_s);
+    EXPECT_EQ(fila(u"10/04"_s).mora, Pesos("2"));
+    EXPECT_EQ(fila(u"11/01"_s).mora, Pesos("5"));
+    EXPECT_EQ(fila(u"16/01"_s).saldo, Pesos("1000"));
     EXPECT_EQ(fila(u"16/01"_s).color, qRgb(255, 0, 0));
 
     OpcionesSistema.aplicarmora = false;
-    const FilaCuota vencida = fila(u"10/04"_s);
-    EXPECT_EQ(vencida.celdas[0], u"Vencida"_s);
+    const CuotaListada vencida = fila(u"10/04"_s);
+    EXPECT_EQ(vencida.estado, u"Vencida"_s);
     EXPECT_EQ(vencida.color, qRgb(255, 0, 0));
-    EXPECT_EQ(vencida.celdas[8], u"1000.00"_s);
-    EXPECT_EQ(vencida.celdas[16], u"0.00"_s);
+    EXPECT_EQ(CeldaCuota(vencida, 8), u"1000.00"_s);
+    EXPECT_EQ(CeldaCuota(vencida, 16), u"0.00"_s);
 }
 
 TEST_F(ConsultaCreditos, OrdenesDeLaSentencia)

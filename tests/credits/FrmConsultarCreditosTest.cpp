@@ -9,6 +9,7 @@
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
+#include "platform/widgets/ReportListModelView.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/TextBox.h"
 #include "tests/credits/CarteraConsulta.h"
@@ -132,11 +133,13 @@ TEST_F(PantallaConsulta, AlAbrirMuestraLosVigentesConSusCuotasYTotales)
     for (GradientButton* b : {f->GGCmdListadoCuotas, f->GGCmdListadoMes, f->GGCmdImprimirCupones})
         EXPECT_TRUE(b->isEnabled() && b->gradientOn()) << b->objectName().toStdString();
     // Row colours and weight: the status word and the three cells after it.
-    const QTreeWidgetItem* vencida = f->lvcuotas->row(1);
-    EXPECT_EQ(vencida->text(0), u"Vencida"_s);
-    EXPECT_EQ(vencida->foreground(3).color(), QColor(255, 0, 0));
-    EXPECT_TRUE(vencida->font(0).bold());
-    EXPECT_EQ(f->lvcuotas->row(0)->foreground(0).color(), QColor(0, 128, 0));
+    EXPECT_EQ(f->lvcuotas->cell(1, 0), u"Vencida"_s);
+    EXPECT_EQ(f->lvcuotas->cellColour(1, 3), QColor(255, 0, 0));
+    EXPECT_TRUE(f->lvcuotas->cellBold(1, 0));
+    EXPECT_FALSE(f->lvcuotas->cellColour(1, 4).isValid());  // the amounts keep the list's colour
+    EXPECT_FALSE(f->lvcuotas->cellBold(1, 4));
+    EXPECT_EQ(f->lvcuotas->cellColour(0, 0), QColor(0, 128, 0));
+    EXPECT_EQ(f->lvcuotas->selectedIndex(), 0);
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
 
