@@ -357,21 +357,21 @@ void FrmConsultarCreditos::construirFiltro()
             "Muestra las cuotas pendientes");
     casilla(CheckVencidas, "CheckVencidas", "Cuotas vencidas", 120, 720, 2400, colors::Red, true,
             "Muestra las cuotas atrasadas");
-    casilla(CheckVencenHoy, "CheckVencenHoy", "Cuotas que vencen hoy", 120, 945, 2520, colors::DarkBlue, true, "");
-    casilla(CheckRefinanciadas, "CheckRefinanciadas", "Cuotas refinanciadas", 2700, 270, 2040, colors::Black, false,
+    casilla(CheckVencenHoy, "CheckVencenHoy", "Cuotas que vencen hoy", 120, 945, 2600, colors::DarkBlue, true, "");
+    casilla(CheckRefinanciadas, "CheckRefinanciadas", "Cuotas refinanciadas", 2730, 270, 1990, colors::Black, false,
             "");
-    casilla(CheckComodin, "CheckComodin", "Cuotas comodin", 2700, 495, 2040, colors::Black, false,
+    casilla(CheckComodin, "CheckComodin", "Cuotas comodin", 2730, 495, 1990, colors::Black, false,
             "Muestra las cuotas exceptuadas de pago del credito seleccionado");
-    casilla(CheckCupon, "CheckCupon", "Por N° de cupon", 2700, 720, 2040, colors::Black, false, "");
-    casilla(CheckTodosCreditos, "CheckTodosCreditos", "Incluir cuotas de todos los creditos", 2700, 945, 3000,
+    casilla(CheckCupon, "CheckCupon", "Por N° de cupon", 2730, 720, 1990, colors::Black, false, "");
+    casilla(CheckTodosCreditos, "CheckTodosCreditos", "Incluir cuotas de todos los creditos", 2730, 945, 3000,
             colors::Black, true, "Muestra las cuotas de todos los creditos de la lista");
     for (QCheckBox* c : {CheckRefinanciadas, CheckComodin, CheckCupon}) c->setEnabled(false);
     CheckTodosCreditos->setVisible(false);
-    casilla(CheckPeriodo, "CheckPeriodo", "Filtrar cuotas por fechas de vencimiento", 4740, 270, 4320, colors::Black,
+    casilla(CheckPeriodo, "CheckPeriodo", "Filtrar cuotas por fechas de vencimiento", 4720, 270, 4380, colors::Black,
             true, "");
 
     FrameFechas = make<QWidget>(u"FrameFechas"_s, FrameFiltro);
-    placeTw(FrameFechas, 4740, 585, 4320, 390);
+    placeTw(FrameFechas, 4720, 585, 4380, 390);
     auto* desde = new QLabel(u"Desde:"_s, FrameFechas);
     placeTw(desde, 0, 60, 600, 255);
     DTPicker3 = make<DatePicker>(u"DTPicker3"_s, FrameFechas);
