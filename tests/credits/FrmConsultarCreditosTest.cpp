@@ -193,7 +193,7 @@ TEST_F(PantallaConsulta, CadaModoListaSusCreditosYCuotas)
 
     f->ComboOpciones->setListIndex(Bloqueados);
     EXPECT_EQ(creditos(), QList<int>({13, 15}));
-    // 15 is listed, finished and blocked, but its installments are not (the finished part still applies).
+    // 15 is listed, finished and blocked, but its installments are not (finished credits stay out of it).
     EXPECT_EQ(cuotas(), QStringList({u"13/01"_s, u"13/02"_s}));
     fechas(QDate(2027, 2, 1), QDate(2027, 2, 15));
     EXPECT_EQ(creditos(), QList<int>({13}));
