@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace widgets {
@@ -15,6 +17,9 @@ public:
     QList<ReportListView::Column> columnas;
     Rows filas;
     QFont negrita;
+    QList<int> orden;  // shown row -> caller's row; empty while in the caller's order
+
+    int fila(int mostrada) const { return orden.isEmpty() ? mostrada : orden[mostrada]; }
 
     int rowCount(const QModelIndex& padre = {}) const override { return padre.isValid() ? 0 : filas.count; }
     int columnCount(const QModelIndex& padre = {}) const override { return padre.isValid() ? 0 : int(columnas.size()); }
@@ -25,10 +30,10 @@ public:
     {
         if (!i.isValid()) return {};
         switch (rol) {
-        case Qt::DisplayRole: return filas.text ? filas.text(i.row(), i.column()) : QString();
+        case Qt::DisplayRole: return filas.text ? filas.text(fila(i.row()), i.column()) : QString();
         case Qt::TextAlignmentRole: return QVariant::fromValue(columnas[i.column()].align | Qt::AlignVCenter);
         case Qt::ForegroundRole:
-            if (pintada(i.column()) && filas.colour) return filas.colour(i.row());
+            if (pintada(i.column()) && filas.colour) return filas.colour(fila(i.row()));
             return {};
         case Qt::FontRole:
             if (pintada(i.column()) && filas.bold) return negrita;
@@ -56,7 +61,32 @@ public:
     {
         beginResetModel();
         filas = std::move(r);
+        orden.clear();
         endResetModel();
+    }
+
+    void ordenar(int columna, Qt::SortOrder sentido)
+    {
+        QStringList claves;
+        claves.reserve(filas.count);
+        for (int r = 0; r < filas.count; ++r) claves << (filas.text ? filas.text(r, columna) : QString());
+        QList<int> nuevo(filas.count);
+        std::iota(nuevo.begin(), nuevo.end(), 0);
+        std::stable_sort(nuevo.begin(), nuevo.end(), [&](int a, int b) {
+            return sentido == Qt::AscendingOrder ? claves[a] < claves[b] : claves[b] < claves[a];
+        });
+        // The selected and current rows follow their data to its new place.
+        layoutAboutToBeChanged();
+        const QModelIndexList viejos = persistentIndexList();
+        QList<int> datos;
+        for (const QModelIndex& i : viejos) datos << fila(i.row());
+        orden = std::move(nuevo);
+        QList<int> inversa(filas.count);
+        for (int r = 0; r < filas.count; ++r) inversa[orden[r]] = r;
+        QModelIndexList nuevos;
+        for (qsizetype k = 0; k < viejos.size(); ++k) nuevos << index(inversa[datos[k]], viejos[k].column());
+        changePersistentIndexList(viejos, nuevos);
+        layoutChanged();
     }
 };
 
@@ -74,6 +104,9 @@ ReportListModelView::ReportListModelView(QWidget* parent) : QTreeView(parent), m
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(0);
     header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &ReportListModelView::onHeaderClicked);
     modelo_->negrita = font();
     modelo_->negrita.setBold(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -82,6 +115,17 @@ ReportListModelView::ReportListModelView(QWidget* parent) : QTreeView(parent), m
                 selectionModel()->select(ahora, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 emit itemClick(ahora.row());
             });
+}
+
+void ReportListModelView::onHeaderClicked(int column)
+{
+    if (rowCount() < 2) return;
+    // One order for the whole list, reversed by every click whatever the column.
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const bool antes = programmatic_;
+    programmatic_ = true;
+    modelo_->ordenar(column, sortOrder_);
+    programmatic_ = antes;
 }
 
 void ReportListModelView::setColumns(const QList<ReportListView::Column>& columns)

@@ -3,7 +3,8 @@
 // each cell's text, colour and weight are made when the view paints or reads it. It keeps the
 // ReportListView rules a read-only list needs: widths in twips (a width-0 column filled and
 // readable), the first row of a filled list selected without an itemClick, itemClick from the
-// operator only, and rows in the order given (no sorting by the header).
+// operator only, and rows in the order given until the operator clicks a column header (each click
+// reverses the order and sorts by that column's text; rows are then read in the order shown).
 
 #include "platform/widgets/ReportListView.h"
 
@@ -43,9 +44,11 @@ signals:
     void itemClick(int row);
 
 private:
+    void onHeaderClicked(int column);
     class Modelo;
     Modelo* modelo_;
     bool programmatic_ = false;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace widgets

@@ -66,3 +66,38 @@ TEST(ListaDeDatos, ElClickDelOperadorSeleccionaAntesDeAvisar)
     QTest::mouseClick(lv.viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(vistas, QList<int>({2, 2}));
 }
+
+TEST(ListaDeDatos, ElEncabezadoInvierteElOrdenYLaSeleccionSigueASuFila)
+{
+    ReportListModelView lv;
+    lv.setColumns({{"Nombre", 1500}, {"Id", 900}});
+    lv.resize(300, 200);
+    const QStringList nombres{"GOMEZ", "ACOSTA", "PEREZ", "BRAVO"};
+    ReportListModelView::Rows r;
+    r.count = 4;
+    r.text = [nombres](int fila, int columna) { return columna == 0 ? nombres[fila] : QString::number(fila); };
+    r.colour = [](int fila) { return fila == 2 ? QColor(255, 0, 0) : QColor(0, 0, 255); };
+    r.painted = {0};
+    lv.setRows(r);
+    lv.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lv));
+    lv.selectRow(2);  // PEREZ
+    QSignalSpy click(&lv, &ReportListModelView::itemClick);
+    auto columna = [&](int c) {
+        QStringList t;
+        for (int i = 0; i < lv.rowCount(); ++i) t << lv.cell(i, c);
+        return t;
+    };
+    QTest::mouseClick(lv.header()->viewport(), Qt::LeftButton, {},
+                      QPoint(lv.header()->sectionViewportPosition(0) + 10, lv.header()->height() / 2));
+    EXPECT_EQ(columna(0), QStringList({"PEREZ", "GOMEZ", "BRAVO", "ACOSTA"}));  // the first click: descending
+    EXPECT_EQ(lv.selectedIndex(), 0);
+    EXPECT_EQ(lv.cellColour(0, 0), QColor(255, 0, 0));
+    QTest::mouseClick(lv.header()->viewport(), Qt::LeftButton, {},
+                      QPoint(lv.header()->sectionViewportPosition(1) + 10, lv.header()->height() / 2));
+    EXPECT_EQ(columna(1), QStringList({"0", "1", "2", "3"}));
+    EXPECT_EQ(lv.selectedIndex(), 2);
+    EXPECT_EQ(click.count(), 0);
+    lv.setRows(r);  // a refill shows the caller's order again
+    EXPECT_EQ(columna(0), nombres);
+}
