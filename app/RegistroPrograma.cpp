@@ -5,6 +5,7 @@
 #include "collections/RegistroConsultas.h"
 #include "collections/RegistroPantallasCobros.h"
 #include "credits/FrmRegistrarCreditos.h"
+#include "credits/RegistroConsultaCreditos.h"
 #include "credits/RegistroPantallasCreditos.h"
 #include "reports/RegistroLayouts.h"
 #include "settings/RegistroAjustes.h"
@@ -15,6 +16,7 @@ void RegistrarPrograma()
     RegistrarPantallasClientes();
     RegistrarFrmRegistrarCreditos();
     RegistrarPantallasCreditos();
+    RegistrarConsultaCreditos();
     RegistrarCobrosMasivos();
     RegistrarPantallasCobros();
     RegistrarConsultasCobros();

@@ -40,16 +40,27 @@ LineasDeCobro LineasDeCobro::DeConsulta(const QString& desdeDonde, const dao::Pa
     return Leer(QLatin1String(kColumnas) + QLatin1Char(' ') + desdeDonde, params);
 }
 
+LineasDeCobro LineasDeCobro::DeCreditosQue(const Condicion& creditos)
+{
+    return DeConsulta(QLatin1String("FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
+                                    " CROSS JOIN ingresos ON creditos.idcredito = ingresos.idcredito") +
+                          creditos.donde(),
+                      creditos.valores());
+}
+
 LineasDeCobro LineasDeCobro::Leer(const QString& sql, const dao::Params& params)
 {
     auto rs = BaseAbierta().OpenRecordset(sql, params);
     LineasDeCobro l;
     for (; !rs->AtEOF(); rs->MoveNext()) {
         const dao::Value importe = rs->Fields(3);
+        if (importe.isNull()) continue;
+        const std::int32_t idcredito = rs->Fields(0).toLong();
+        l.porCredito_[idcredito] += importe.toCurrency();
         // A line that names no installment belongs to none of them.
-        if (importe.isNull() || rs->Fields(1).isNull()) continue;
+        if (rs->Fields(1).isNull()) continue;
         const dao::Value fecha = rs->Fields(2);
-        l.porCuota_[Clave(rs->Fields(0).toLong(), rs->Fields(1).toLong())].append(
+        l.porCuota_[Clave(idcredito, rs->Fields(1).toLong())].append(
             {fecha.isNull() ? QDate() : fecha.toDate(), importe.toCurrency(), rs->Fields(4).toBool()});
     }
     return l;

@@ -211,3 +211,29 @@ Importe ObtenerTotalCobrado(std::int32_t idcredito)
         return suma.isNull() ? Importe() : suma.toCurrency();
     });
 }
+
+QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, const QDate& fecha)
+{
+    Condicion abiertas = creditos;
+    abiertas.y(QStringLiteral(SQL_CUOTA_ADEUDADA));
+    auto rs = BaseAbierta().OpenRecordset(
+        u"SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
+         ", creditos.fechafinalizacion AS fechafinalizacion, creditos.fechabloqueo AS fechabloqueo"
+         " FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
+         " CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s +
+            abiertas.donde(),
+        abiertas.valores());
+    const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(creditos);
+    QHash<std::int32_t, SaldosCredito> saldos;
+    for (; !rs->AtEOF(); rs->MoveNext()) {
+        const std::int32_t idcredito = rs->Fields(u"idcredito"_s).toLong();
+        const Paso p = PasoDeCuota(lineas, idcredito, NumCuota(*rs), *rs, fecha);
+        SaldosCredito& s = saldos[idcredito];
+        s.saldo += p.saldo();
+        // Late interest counts only on a current credit's installments past their second due date.
+        const bool vigente = rs->Fields(u"fechafinalizacion"_s).isNull() && rs->Fields(u"fechabloqueo"_s).isNull();
+        if (vigente && rs->Fields(u"fechavencimiento2"_s).toDate() < fecha) s.mora += p.moraAdeudada;
+    }
+    lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
+    return saldos;
+}

@@ -5,9 +5,11 @@
 // faulted answers 0 as a whole, never a smaller partial figure. A caller that shows the figure
 // wraps the call in a GuardiaFallos to tell a fault from a real 0. An invalid date is such a fault.
 
+#include "core/datos/Condicion.h"
 #include "platform/types/Importe.h"
 
 #include <QDate>
+#include <QHash>
 #include <cstdint>
 
 // Late interest still owed: computed less collected, never below zero. Every screen and report
@@ -25,3 +27,12 @@ Importe ObtenerSaldoMoraCredito(std::int32_t idcredito, const QDate& fecha);
 // A whole number of days, carried in the amount type.
 Importe ObtenerDiasMoraCredito(std::int32_t idcredito, const QDate& fecha);
 Importe ObtenerTotalCobrado(std::int32_t idcredito);
+
+// ObtenerSaldoCredito, ObtenerMoraCredito and ObtenerTotalCobrado at once for every credit that
+// `creditos` admits (a condition over clientes JOIN creditos), from one query of installments and
+// one load of collection lines. A credit with nothing to add is absent. Throws on a fault, after
+// reporting it where a step already did, so a list never shows a partial figure as a real one.
+struct SaldosCredito {
+    Importe saldo, mora, cobrado;
+};
+QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, const QDate& fecha);

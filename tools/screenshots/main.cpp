@@ -45,6 +45,7 @@
 #include "tests/support/ServiciosGrabadora.h"
 #include "tools/screenshots/CajasYDocumentos.h"
 #include "tools/screenshots/PantallasCobranza.h"
+#include "tools/screenshots/FotosConsultaCreditos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -361,7 +362,11 @@ int main(int argc, char** argv)
     guardar(muestrario(), QStringLiteral("Controles"));
     FotografiarCajas(guardar);
     FotografiarDocumentos(guardar);
-    // Last: it replaces the sample rows with a small synthetic portfolio.
+    // Last: these replace the sample rows with portfolios of their own.
+    for (const char* tabla : {"ingresos", "cuotas", "creditos", "clientes", "templistadeudores"})
+        bd.ejecutar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabla));
+    FotosConsultaCreditos(m, servicios.s, guardar, asentar);
+    ScreenRegistry::instance().closeAll();
     FotosCobranza(servicios.s, foto, guardar, carpetaSalida);
     for (const QString& e : servicios.s.errores()) std::printf("error box: %s\n", qPrintable(e));
     return 0;
