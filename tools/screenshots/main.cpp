@@ -42,6 +42,7 @@
 #include "platform/widgets/SpanishQtTexts.h"
 #include "reports/RegistroLayouts.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "tools/screenshots/CajasDeArranque.h"
 #include "tools/screenshots/CajasYDocumentos.h"
 
 #include <QApplication>
@@ -305,6 +306,7 @@ int main(int argc, char** argv)
     RegistrarReportes();
     carpetaSalida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(carpetaSalida);
+    FotografiarRechazosDeArranque(guardar);
 
     ConServiciosGrabadora servicios;
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
