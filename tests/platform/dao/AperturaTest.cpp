@@ -1,6 +1,7 @@
 // Opening fails inside OpenDatabase, with a clear error, for a missing file, a wrong password and a
 // file held by another connection or program.
 
+#include "platform/dao/Copy.h"
 #include "tests/support/BaseDatosDePrueba.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -190,13 +191,21 @@ TEST_P(Rechazo, SeRechazaConSuTextoYElArchivoQuedaIntacto)
     case Estropeo::BorradoAbierto:
         break;
     }
-    const QByteArray antes = bytesDe(bd.rutaBase());
+    QByteArray antes = bytesDe(bd.rutaBase());
 
     dao::Workspace* ws = dao::DBEngine::CreateWorkspace(QStringLiteral("MiWorkspace"), QStringLiteral("Admin"), {});
     long numero = 0;
     QString descripcion;
     try {
         dao::Database* db = ws->OpenDatabase(bd.rutaBase(), true, false, BaseDatosDePrueba::clave());
+        const QString copia = QDir(bd.carpeta()).filePath(QStringLiteral("copia.mdb"));
+        dao::BackupTo(*db, copia, BaseDatosDePrueba::clave(), {QStringLiteral("clientes")});
+        // A save before the move, as in a real run: the engine then keeps its journal open and no
+        // longer looks at the file by itself.
+        ws->BeginTrans();
+        db->Execute(QStringLiteral("INSERT INTO clientes (Idcliente) VALUES (3)"));
+        ws->CommitTrans();
+        antes = bytesDe(bd.rutaBase());
         if (c.estropeo == Estropeo::RenombradoAbierto) {
             dondeQueda = carpeta + QStringLiteral("/fiduna-movida.mdb");
             ASSERT_TRUE(QFile::rename(bd.rutaBase(), dondeQueda));
@@ -207,12 +216,19 @@ TEST_P(Rechazo, SeRechazaConSuTextoYElArchivoQuedaIntacto)
             ADD_FAILURE() << "se abrió";
         }
         // Unrefused, the write would be reported and then lost with the program's exit; a single
-        // statement outside a save too.
+        // statement outside a save and a restore from a copy too.
         try {
             db->Execute(QStringLiteral("INSERT INTO clientes (Idcliente) VALUES (2)"));
             ADD_FAILURE() << "grabó una sentencia suelta";
         } catch (const dao::Exception& e) {
             EXPECT_EQ(e.number(), c.numero);
+        }
+        try {
+            dao::RestoreFrom(*db, copia, BaseDatosDePrueba::clave(), {QStringLiteral("clientes")});
+            ADD_FAILURE() << "restauró la copia";
+        } catch (const dao::Exception& e) {
+            EXPECT_EQ(e.number(), c.numero);
+            EXPECT_TRUE(e.description().contains(QStringLiteral("fue movido"))) << e.description().toStdString();
         }
         ws->BeginTrans();
         db->Execute(QStringLiteral("INSERT INTO clientes (Idcliente) VALUES (1)"));
