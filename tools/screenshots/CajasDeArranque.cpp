@@ -136,6 +136,11 @@ void FotografiarRechazosDeArranque(const Guardar& guardar)
         QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         return seRespetaSoloLectura(carpeta);
     });
+    Rechazo(guardar, QStringLiteral("CarpetaCerrada"), [](BaseDatosDePrueba& bd) {
+        const QString carpeta = QFileInfo(bd.rutaBase()).absolutePath();
+        QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return seRespetaSoloLectura(carpeta);
+    });
     Rechazo(guardar, QStringLiteral("BaseDeSoloLectura"), [](BaseDatosDePrueba& bd) {
         QFile::setPermissions(bd.rutaBase(), QFileDevice::ReadOwner);
         return seRespetaSoloLectura(bd.rutaBase());

@@ -21,6 +21,12 @@ struct Resultado {
     QString descripcion;
 };
 
+QByteArray bytesDe(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 Resultado abrir(const QString& ruta, const QString& clave)
 {
     dao::Workspace* ws = dao::DBEngine::CreateWorkspace(QStringLiteral("MiWorkspace"), QStringLiteral("Admin"), {});
@@ -44,6 +50,25 @@ TEST(Apertura, ArchivoInexistenteNoSeCrea)
     EXPECT_TRUE(r.descripcion.startsWith(QStringLiteral("No se encuentra el archivo de base de datos"))) << r.descripcion.toStdString();
     EXPECT_TRUE(r.descripcion.contains(QStringLiteral("otra.mdb")));
     EXPECT_FALSE(QFileInfo::exists(ruta));
+}
+
+// The file is there, but its folder is closed to the user: saying the file is missing would send the
+// operator to restore an old copy.
+TEST(Apertura, UnaCarpetaCerradaSeNombraYNoSeDaElArchivoPorPerdido)
+{
+    BaseDatosDePrueba bd(BaseDatosDePrueba::SoloTablas, BaseDatosDePrueba::Cerrada);
+    const QString carpeta = QFileInfo(bd.rutaBase()).absolutePath();
+    const QByteArray antes = bytesDe(bd.rutaBase());
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner));
+    const bool cerrada = !QFile(bd.rutaBase()).open(QIODevice::ReadOnly);
+    const Resultado r = cerrada ? abrir(bd.rutaBase(), BaseDatosDePrueba::clave()) : Resultado{};
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!cerrada) GTEST_SKIP() << "running as root: a closed folder can still be entered, so this case cannot arise";
+    EXPECT_EQ(r.numero, SQLITE_CANTOPEN);
+    EXPECT_EQ(r.descripcion.toStdString(),
+              QStringLiteral("No hay permiso para entrar en la carpeta %1, donde está la base de datos")
+                  .arg(QDir::toNativeSeparators(carpeta)).toStdString());
+    EXPECT_EQ(bytesDe(bd.rutaBase()), antes);
 }
 
 TEST(Apertura, ClaveEquivocadaFallaAlAbrirSinMostrarLaClave)
@@ -124,11 +149,6 @@ const CasoRechazo casosRechazo[] = {
      "fue movido, renombrado o borrado mientras Fiduna estaba abierto", false},
 };
 
-QByteArray bytesDe(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // False where the permission does not hold (as root a read-only folder or file can still be written).
 bool soloLecturaSeRespeta(const QString& carpeta)
