@@ -75,15 +75,29 @@ void CrearBaseDatos(const QString& ruta, const QString& clave, const QStringList
 
 int VersionEsquema(const QString& ruta, const QString& clave)
 {
-    if (!QFileInfo(ruta).isFile()) fallo(QStringLiteral("%1 no existe").arg(ruta));
+    const QFileInfo archivo(ruta);
+    if (!archivo.isFile()) fallo(QStringLiteral("%1 no existe").arg(ruta));
+    // The engine reads version 0 from an empty file or another program's database, which would pass
+    // for a database of an older schema.
+    if (archivo.size() == 0) fallo(QStringLiteral("%1 está vacío (0 bytes): no es una base de datos de Fiduna").arg(ruta));
     sqlite3* db = abrir(ruta, SQLITE_OPEN_READONLY, clave);
-    sqlite3_stmt* st = nullptr;
-    int version = -1;
-    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        version = sqlite3_column_int(st, 0);
+    auto entero = [db](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        int n = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return n;
+    };
+    // The seven tables the program refuses to open without.
+    const int tablas = entero("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
+                              "('configuracion', 'clientes', 'creditos', 'cuotas', 'ingresos', 'localidades', "
+                              "'templistadeudores')");
+    const int version = tablas == 7 ? entero("PRAGMA user_version") : -1;
     const QString error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(st);
     sqlite3_close(db);
+    if (tablas >= 0 && tablas < 7)
+        fallo(QStringLiteral("%1 no tiene las tablas del programa: no es una base de datos de Fiduna").arg(ruta));
     if (version < 0) fallo(QStringLiteral("%1: %2").arg(ruta, error));
     return version;
 }

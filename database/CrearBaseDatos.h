@@ -16,7 +16,8 @@ inline constexpr const char* ClaveBaseDatosPredeterminada = "qtra5318";
 void CrearBaseDatos(const QString& ruta, const QString& clave, const QStringList& scripts);
 
 // The schema version a database carries (PRAGMA user_version), read without writing anything.
-// Throws std::runtime_error when the file cannot be opened with `clave`.
+// Throws std::runtime_error when the file cannot be opened with `clave`, or is empty or lacks
+// the program's tables (not a Fiduna database, whatever version the engine would read from it).
 int VersionEsquema(const QString& ruta, const QString& clave);
 
 // Writes the settings file (group [basedatos], key clave = the default password), readable by its

@@ -130,6 +130,10 @@ void RestoreFrom(Database& db, const QString& source, const QString& key, const 
     if (!db.IsOpen()) detail::raise(SQLITE_MISUSE, u"La base de datos no está abierta"_s);
     if (db.workspace() && db.workspace()->InTransaction())
         detail::raise(SQLITE_MISUSE, u"Hay una grabación en curso"_s);
+    // A write of its own, refused as a save is when the file has moved: restored into a file renamed
+    // or deleted under the program, the data would be reported back and then lost.
+    const Error movido = detail::checkNotMoved(db.handle(), db.Name());
+    if (movido.Number != 0) detail::raise(movido.Number, movido.Description);
     VerifyCopy(source, key, tables);
     Conexion origen(source, SQLITE_OPEN_READONLY, key);
     Copiar(db.handle(), origen.get(), db.Name(), progress);

@@ -39,6 +39,9 @@ QString descripcionNoSeAbre(const QString& path)
     const QString nombreCarpeta = QDir::toNativeSeparators(carpeta.absoluteFilePath());
     const QString nombreArchivo = QDir::toNativeSeparators(path);
     if (!carpeta.isDir()) return QStringLiteral("No se encuentra la carpeta %1 de la base de datos").arg(nombreCarpeta);
+    // Without it the file cannot even be seen: it is there, but the folder is closed to this user.
+    if (!carpeta.isExecutable())
+        return QStringLiteral("No hay permiso para entrar en la carpeta %1, donde está la base de datos").arg(nombreCarpeta);
     if (!archivo.exists()) return QStringLiteral("No se encuentra el archivo de base de datos %1").arg(nombreArchivo);
     if (archivo.isDir())
         return QStringLiteral("%1 es una carpeta, no un archivo de base de datos").arg(nombreArchivo);

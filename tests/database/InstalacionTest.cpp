@@ -3,6 +3,8 @@
 
 #include "platform/dao/Dao.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -182,6 +184,41 @@ TEST_F(Instalacion, UnEsquemaDistintoDelInstaladoSeAvisaYNoSeTocaNada)
         EXPECT_TRUE(s.texto.contains(QString::fromUtf8(c.dice))) << s.texto.toStdString();
         EXPECT_EQ(contenido(base()), antes);
         EXPECT_EQ(contenido(destino() + QStringLiteral("/fiduna")), QByteArray("programa 1"));
+    }
+}
+
+// The engine reads version 0 from an emptied file or from another program's database: neither is taken
+// for a database of an older schema. The installed program stays, and starting it shows the refusal.
+TEST_F(Instalacion, UnaBaseVaciadaOAjenaNoPasaPorUnEsquemaViejo)
+{
+    compilar("programa 1", scripts);
+    const struct {
+        const char* caso;
+        QByteArray sql;  // run over an emptied file with the installation's key; nothing for 0 bytes
+    } casos[] = {{"vaciada", {}}, {"de otro programa", "CREATE TABLE agenda (nombre TEXT); INSERT INTO agenda VALUES ('x');"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(destino()).removeRecursively();
+        ASSERT_EQ(instalar(destino()).codigo, 0);
+        ASSERT_TRUE(QFile(base()).resize(0));
+        if (!c.sql.isEmpty()) {
+            sqlite3* otra = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(base().toUtf8().constData(), &otra, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            sqlite3_key(otra, "qtra5318", 8);
+            EXPECT_EQ(sqlite3_exec(otra, c.sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(otra);
+        }
+        const QByteArray antes = contenido(base());
+        compilar("programa 2", scripts);
+
+        const Salida s = instalar(destino());
+        EXPECT_EQ(s.codigo, 0) << s.texto.toStdString();
+        EXPECT_TRUE(s.texto.contains(QStringLiteral("no se pudo leer la versión de ") + base())) << s.texto.toStdString();
+        EXPECT_TRUE(s.texto.contains(QStringLiteral("no es una base de datos de Fiduna"))) << s.texto.toStdString();
+        EXPECT_FALSE(s.texto.contains(QStringLiteral("esquema"))) << s.texto.toStdString();
+        EXPECT_EQ(contenido(destino() + QStringLiteral("/fiduna")), QByteArray("programa 1"));
+        EXPECT_EQ(contenido(base()), antes);
+        compilar("programa 1", scripts);
     }
 }
 

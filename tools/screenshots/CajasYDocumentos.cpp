@@ -54,8 +54,20 @@ QImage ConTitulo(QWidget* w)
     return img;
 }
 
-// Runs `abrir`, which shows a modal window; photographs that window once it has painted and closes it.
-void Fotografiar(const Guardar& guardar, const QString& nombre, const std::function<void()>& abrir, int pausa = 150)
+// Sets the bundle in force for the photographs and puts the previous one back afterwards.
+class ConServiciosDeMuestra {
+public:
+    ConServiciosDeMuestra() : anteriores_(&servicios()) { instalarServicios(&muestra_); }
+    ~ConServiciosDeMuestra() { instalarServicios(anteriores_); }
+
+private:
+    ServiciosDeMuestra muestra_;
+    Servicios* anteriores_;
+};
+
+}  // namespace
+
+void Fotografiar(const Guardar& guardar, const QString& nombre, const std::function<void()>& abrir, int pausa)
 {
     auto buscar = std::make_shared<std::function<void()>>();
     *buscar = [=] {
@@ -71,19 +83,6 @@ void Fotografiar(const Guardar& guardar, const QString& nombre, const std::funct
     QTimer::singleShot(50, *buscar);
     abrir();
 }
-
-// Sets the bundle in force for the photographs and puts the previous one back afterwards.
-class ConServiciosDeMuestra {
-public:
-    ConServiciosDeMuestra() : anteriores_(&servicios()) { instalarServicios(&muestra_); }
-    ~ConServiciosDeMuestra() { instalarServicios(anteriores_); }
-
-private:
-    ServiciosDeMuestra muestra_;
-    Servicios* anteriores_;
-};
-
-}  // namespace
 
 void CargarDatosDeMuestra(BaseDatosDePrueba& bd)
 {

@@ -14,4 +14,6 @@ using Guardar = std::function<void(const QImage&, const QString&)>;
 // receipt 15 to the fixture database, so every document has something to show.
 void CargarDatosDeMuestra(BaseDatosDePrueba& bd);
 void FotografiarCajas(const Guardar& guardar);
+// Runs `abrir`, which shows a modal window; photographs that window once it has painted and closes it.
+void Fotografiar(const Guardar& guardar, const QString& nombre, const std::function<void()>& abrir, int pausa = 150);
 void FotografiarDocumentos(const Guardar& guardar);

@@ -43,6 +43,7 @@
 #include "platform/widgets/SpanishQtTexts.h"
 #include "reports/RegistroLayouts.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "tools/screenshots/CajasDeArranque.h"
 #include "tools/screenshots/CajasYDocumentos.h"
 #include "tools/screenshots/PantallasCobranza.h"
 #include "tools/screenshots/FotosConsultaCreditos.h"
@@ -308,6 +309,7 @@ int main(int argc, char** argv)
     RegistrarPrograma();
     carpetaSalida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(carpetaSalida);
+    FotografiarRechazosDeArranque(guardar);
 
     ConServiciosGrabadora servicios;
     BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);

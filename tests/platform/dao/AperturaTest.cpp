@@ -1,6 +1,7 @@
 // Opening fails inside OpenDatabase, with a clear error, for a missing file, a wrong password and a
 // file held by another connection or program.
 
+#include "platform/dao/Copy.h"
 #include "tests/support/BaseDatosDePrueba.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -19,6 +20,12 @@ struct Resultado {
     long numero = 0;
     QString descripcion;
 };
+
+QByteArray bytesDe(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 Resultado abrir(const QString& ruta, const QString& clave)
 {
@@ -43,6 +50,25 @@ TEST(Apertura, ArchivoInexistenteNoSeCrea)
     EXPECT_TRUE(r.descripcion.startsWith(QStringLiteral("No se encuentra el archivo de base de datos"))) << r.descripcion.toStdString();
     EXPECT_TRUE(r.descripcion.contains(QStringLiteral("otra.mdb")));
     EXPECT_FALSE(QFileInfo::exists(ruta));
+}
+
+// The file is there, but its folder is closed to the user: saying the file is missing would send the
+// operator to restore an old copy.
+TEST(Apertura, UnaCarpetaCerradaSeNombraYNoSeDaElArchivoPorPerdido)
+{
+    BaseDatosDePrueba bd(BaseDatosDePrueba::SoloTablas, BaseDatosDePrueba::Cerrada);
+    const QString carpeta = QFileInfo(bd.rutaBase()).absolutePath();
+    const QByteArray antes = bytesDe(bd.rutaBase());
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner));
+    const bool cerrada = !QFile(bd.rutaBase()).open(QIODevice::ReadOnly);
+    const Resultado r = cerrada ? abrir(bd.rutaBase(), BaseDatosDePrueba::clave()) : Resultado{};
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!cerrada) GTEST_SKIP() << "running as root: a closed folder can still be entered, so this case cannot arise";
+    EXPECT_EQ(r.numero, SQLITE_CANTOPEN);
+    EXPECT_EQ(r.descripcion.toStdString(),
+              QStringLiteral("No hay permiso para entrar en la carpeta %1, donde está la base de datos")
+                  .arg(QDir::toNativeSeparators(carpeta)).toStdString());
+    EXPECT_EQ(bytesDe(bd.rutaBase()), antes);
 }
 
 TEST(Apertura, ClaveEquivocadaFallaAlAbrirSinMostrarLaClave)
@@ -123,11 +149,6 @@ const CasoRechazo casosRechazo[] = {
      "fue movido, renombrado o borrado mientras Fiduna estaba abierto", false},
 };
 
-QByteArray bytesDe(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // False where the permission does not hold (as root a read-only folder or file can still be written).
 bool soloLecturaSeRespeta(const QString& carpeta)
@@ -190,13 +211,21 @@ TEST_P(Rechazo, SeRechazaConSuTextoYElArchivoQuedaIntacto)
     case Estropeo::BorradoAbierto:
         break;
     }
-    const QByteArray antes = bytesDe(bd.rutaBase());
+    QByteArray antes = bytesDe(bd.rutaBase());
 
     dao::Workspace* ws = dao::DBEngine::CreateWorkspace(QStringLiteral("MiWorkspace"), QStringLiteral("Admin"), {});
     long numero = 0;
     QString descripcion;
     try {
         dao::Database* db = ws->OpenDatabase(bd.rutaBase(), true, false, BaseDatosDePrueba::clave());
+        const QString copia = QDir(bd.carpeta()).filePath(QStringLiteral("copia.mdb"));
+        dao::BackupTo(*db, copia, BaseDatosDePrueba::clave(), {QStringLiteral("clientes")});
+        // A save before the move, as in a real run: the engine then keeps its journal open and no
+        // longer looks at the file by itself.
+        ws->BeginTrans();
+        db->Execute(QStringLiteral("INSERT INTO clientes (Idcliente) VALUES (3)"));
+        ws->CommitTrans();
+        antes = bytesDe(bd.rutaBase());
         if (c.estropeo == Estropeo::RenombradoAbierto) {
             dondeQueda = carpeta + QStringLiteral("/fiduna-movida.mdb");
             ASSERT_TRUE(QFile::rename(bd.rutaBase(), dondeQueda));
@@ -207,12 +236,19 @@ TEST_P(Rechazo, SeRechazaConSuTextoYElArchivoQuedaIntacto)
             ADD_FAILURE() << "se abrió";
         }
         // Unrefused, the write would be reported and then lost with the program's exit; a single
-        // statement outside a save too.
+        // statement outside a save and a restore from a copy too.
         try {
             db->Execute(QStringLiteral("INSERT INTO clientes (Idcliente) VALUES (2)"));
             ADD_FAILURE() << "grabó una sentencia suelta";
         } catch (const dao::Exception& e) {
             EXPECT_EQ(e.number(), c.numero);
+        }
+        try {
+            dao::RestoreFrom(*db, copia, BaseDatosDePrueba::clave(), {QStringLiteral("clientes")});
+            ADD_FAILURE() << "restauró la copia";
+        } catch (const dao::Exception& e) {
+            EXPECT_EQ(e.number(), c.numero);
+            EXPECT_TRUE(e.description().contains(QStringLiteral("fue movido"))) << e.description().toStdString();
         }
         ws->BeginTrans();
         db->Execute(QStringLiteral("INSERT INTO clientes (Idcliente) VALUES (1)"));
