@@ -15,6 +15,7 @@
 #include "platform/widgets/UpDown.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QDir>
 #include <QFileInfo>
@@ -165,4 +166,24 @@ TEST_F(Ajustes, LaCopiaSeHaceEnLaCarpetaElegidaYRestaurarSeNiegaConOtraPantallaA
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
               QStringList{u"Cierre las demás pantallas antes de restaurar una copia de seguridad."_s});
     EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+}
+
+// Every caption reads whole: a check box's or option's text fits its width, a label's lines fit its box.
+TEST_F(Ajustes, LosTextosDeAmbasPantallasSeLeenEnteros)
+{
+    FrmOpciones* o = abrirOpciones();
+    FrmBackup* b = ScreenRegistry::instance().open<FrmBackup>();
+    for (QWidget* pantalla : std::initializer_list<QWidget*>{o, b}) {
+        for (QAbstractButton* c : pantalla->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QCheckBox*>(c) && !qobject_cast<QRadioButton*>(c)) continue;
+            if (c->text().isEmpty()) continue;
+            EXPECT_LE(c->sizeHint().width(), c->width()) << c->objectName().toStdString();
+        }
+        for (QLabel* l : pantalla->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            const int alto = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+            EXPECT_LE(alto, l->height()) << l->objectName().toStdString();
+            if (!l->wordWrap()) EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+        }
+    }
 }
