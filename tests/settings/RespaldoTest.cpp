@@ -4,6 +4,7 @@
 #include "settings/Respaldo.h"
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/DiscoConFallos.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <QDir>
@@ -177,4 +178,46 @@ TEST_F(Respaldo, UnArchivoQueNoEsUnaCopiaSeRechazaSinTocarLaBase)
         EXPECT_EQ(f.readAll(), bytes);
     }
     EXPECT_TRUE(QDir(QFileInfo(RutaBaseDatos).absolutePath()).entryList({u"antes-de-restaurar-*"_s}).isEmpty());
+}
+
+// A disk that fails at any single write or sync of the restore (its safety copy, the check of the
+// chosen file, the replacement itself) leaves the open database either restored or exactly as it was,
+// sound and usable, and the operator is told which.
+TEST(RespaldoConFallos, UnaRestauracionQueFallaEnCualquierEscrituraDejaLaBaseComoEstaba)
+{
+    ConServiciosGrabadora g;
+    OpcionesDePrueba opciones;
+    DiscoConFallos disco;
+    BaseDatosDePrueba bd{BaseDatosDePrueba::ConDatos};
+    QTemporaryDir destino;
+    const QString clave = BaseDatosDePrueba::clave();
+    bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 1}, {u"apellido"_s, u"PEREZ"_s}});
+    const QString copia = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(copia, false, clave));
+    auto integra = [] {
+        auto rs = BaseDatos->OpenRecordset(u"PRAGMA integrity_check"_s);
+        return rs->Fields(0).toText();
+    };
+    for (const DiscoConFallos::Operacion op : {DiscoConFallos::Escritura, DiscoConFallos::Sincronizacion}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(testing::Message() << (op == DiscoConFallos::Escritura ? "escritura " : "sync ") << n);
+            ASSERT_LT(n, 5000);
+            if (bd.contar(u"clientes"_s) == 1)
+                bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 2}, {u"apellido"_s, u"GOMEZ"_s}});
+            g.s.cajas.clear();
+            g.s.responder(true);
+            disco.armar(op, n);
+            const bool ok = RestaurarBaseDatos(copia, false, clave);
+            const bool disparo = disco.disparo();
+            disco.desarmar();
+            EXPECT_EQ(integra(), u"ok"_s);
+            EXPECT_EQ(bd.contar(u"clientes"_s), ok ? 1 : 2);
+            const QStringList avisos = g.s.textos(CajaGrabada::Exito) + g.s.textos(CajaGrabada::Alerta);
+            ASSERT_EQ(avisos.size(), 1);
+            EXPECT_EQ(avisos.first().startsWith(u"La base de datos se restauró"_s), ok) << avisos.first().toStdString();
+            bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 3}, {u"apellido"_s, u"LOPEZ"_s}});  // still usable
+            bd.ejecutar(u"DELETE FROM clientes WHERE Idcliente = 3"_s);
+            if (!disparo) break;
+        }
+    }
 }
