@@ -1,6 +1,7 @@
 // The options and backup screens as the operator uses them.
 
 #include "core/datos/Opciones.h"
+#include "core/reglas/CalculosPrestamo.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "settings/FrmBackup.h"
 #include "settings/FrmOpciones.h"
@@ -186,4 +187,23 @@ TEST_F(Ajustes, LosTextosDeAmbasPantallasSeLeenEnteros)
             if (!l->wordWrap()) EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
         }
     }
+}
+
+// The late interest computed after the rates tab's save uses the switch and the rate just saved.
+TEST_F(Ajustes, LaMoraCalculadaDespuesDeGrabarUsaLaTasaGrabada)
+{
+    bd.ejecutar(u"UPDATE configuracion SET aplicarmora = 0, tasamora = 10"_s);
+    FrmOpciones* f = abrirOpciones();
+    const QDate vencimiento(2024, 1, 1);
+    EXPECT_EQ(CalcularInteresMora(Importe::desdePesos(1000), vencimiento, vencimiento.addDays(100)), Importe());
+    f->TabStripOpciones->setCurrentIndex(1);
+    f->CheckAplicarMora->setChecked(true);
+    EXPECT_TRUE(f->UpDown2->isEnabled());
+    f->TxtTasaMora->setText(u"36.5"_s);
+    g.s.responder(true);
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(g.s.textos(CajaGrabada::Exito), QStringList{u"Las tasas de interes por mora fueron actualizadas"_s});
+    // 1000 pesos, 100 days at 36.5 % a year: 100 pesos.
+    EXPECT_EQ(CalcularInteresMora(Importe::desdePesos(1000), vencimiento, vencimiento.addDays(100)),
+              Importe::desdePesos(100));
 }
