@@ -221,3 +221,33 @@ TEST(RespaldoConFallos, UnaRestauracionQueFallaEnCualquierEscrituraDejaLaBaseCom
         }
     }
 }
+
+// A disk that fails while the copy is written (early, halfway, at a sync) gives the failure's message
+// and leaves nothing in the folder; the open database goes on as it was.
+TEST(RespaldoConFallos, UnaCopiaQueFallaEnElDiscoNoDejaArchivo)
+{
+    ConServiciosGrabadora g;
+    OpcionesDePrueba opciones;
+    DiscoConFallos disco;
+    BaseDatosDePrueba bd{BaseDatosDePrueba::ConDatos};
+    QTemporaryDir destino;
+    bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 1}, {u"apellido"_s, u"PEREZ"_s}});
+    const struct {
+        DiscoConFallos::Operacion op;
+        int n;
+    } casos[] = {{DiscoConFallos::Escritura, 1}, {DiscoConFallos::Escritura, 20}, {DiscoConFallos::Sincronizacion, 1},
+                 {DiscoConFallos::Sincronizacion, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.op) << " " << c.n);
+        g.s.cajas.clear();
+        disco.armar(c.op, c.n);
+        const bool ok = CopiarBaseDatos(RutaEnCarpeta(destino.path(), ObtenerNombreBackup()), false,
+                                        BaseDatosDePrueba::clave());
+        ASSERT_TRUE(disco.disparo());
+        disco.desarmar();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta).size(), 1);
+        EXPECT_TRUE(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        EXPECT_EQ(bd.contar(u"clientes"_s), 1);
+    }
+}
