@@ -72,6 +72,18 @@ TEST_F(Respaldo, LaCopiaAbreConLaClaveYNoSinElla)
     EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no partial file left
 }
 
+// A second copy on the same day replaces the first with the data as they are now.
+TEST_F(Respaldo, LaSegundaCopiaDelDiaReemplazaALaPrimera)
+{
+    agregarCliente(1);
+    const QString archivo = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(archivo, false, clave));
+    agregarCliente(2);
+    ASSERT_TRUE(CopiarBaseDatos(archivo, false, clave));
+    EXPECT_EQ(clientesEn(archivo), 2);
+    EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 TEST_F(Respaldo, UnaCarpetaSinPermisoFallaConMensajeYNoDejaArchivo)
 {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
