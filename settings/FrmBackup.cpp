@@ -86,7 +86,7 @@ FrmBackup::FrmBackup()
     CheckBorrarAnterior = make<QCheckBox>(u"CheckBorrarAnterior"_s, Frame1);
     CheckBorrarAnterior->setText(u"Borrar copias de seguridad anteriores"_s);
     CheckBorrarAnterior->setToolTip(u"Al hacer el backup borrara las copias hechas los dias anteriores"_s);
-    placeTw(CheckBorrarAnterior, 120, 300, 3750, 315);
+    placeTw(CheckBorrarAnterior, 120, 300, 3810, 315);
     Label5 = Nota(make<QLabel>(u"Label5"_s, Frame1,
                                u"Si marca esta casilla, al hacer el backup se borraran las copias anteriores que tenga en esa misma carpeta, dejando solo el backup mas reciente.."_s),
                   false);

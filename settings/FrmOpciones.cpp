@@ -187,7 +187,7 @@ void FrmOpciones::ConstruirTasas()
     placeTw(anual, 240, 480, 8205, 1815);
     CheckAplicarMora = make<QCheckBox>(u"CheckAplicarMora"_s, anual);
     CheckAplicarMora->setText(u"Aplicar interes por mora a las cuotas atrasadas %"_s);
-    placeTw(CheckAplicarMora, 240, 360, 4815, 315);
+    placeTw(CheckAplicarMora, 240, 360, 4890, 315);
     TxtTasaMora = make<TextBox>(u"TxtTasaMora"_s, anual);
     placeTw(TxtTasaMora, 5160, 345, 1095, 315);
     setTag(TxtTasaMora, u"N"_s);
@@ -280,10 +280,10 @@ void FrmOpciones::ConstruirVencimientos()
     CheckAplicarSegundoVencimiento = make<QCheckBox>(u"CheckAplicarSegundoVencimiento"_s, segundo);
     CheckAplicarSegundoVencimiento->setText(u"Aplicar segundo vencimiento de cuotas con el siguiente porcentaje"_s);
     CheckAplicarSegundoVencimiento->setToolTip(u"Habilita que se utilice el segundo vencimiento de facturas"_s);
-    placeTw(CheckAplicarSegundoVencimiento, 240, 360, 5535, 315);
-    make<QLabel>(u"LabelPorcentaje2"_s, segundo, u"%:"_s)->setGeometry(twips(5820), twips(360), twips(300), twips(315));
+    placeTw(CheckAplicarSegundoVencimiento, 240, 360, 6435, 315);
+    make<QLabel>(u"LabelPorcentaje2"_s, segundo, u"%:"_s)->setGeometry(twips(6720), twips(360), twips(300), twips(315));
     TxtVencimiento2Porcentaje = make<TextBox>(u"TxtVencimiento2Porcentaje"_s, segundo);
-    placeTw(TxtVencimiento2Porcentaje, 6180, 345, 975, 315);
+    placeTw(TxtVencimiento2Porcentaje, 7080, 345, 735, 315);
     TxtVencimiento2Porcentaje->setText(u"0"_s);
     setTag(TxtVencimiento2Porcentaje, u"N"_s);
     TxtVencimiento2Porcentaje->setMaxLength(5);
@@ -291,7 +291,7 @@ void FrmOpciones::ConstruirVencimientos()
     TxtVencimiento2Porcentaje->setToolTip(
         u"Porcentaje fijo que se suma al monto del 1º vto(el % se calcula sobre el importe del 1º vto)"_s);
     UpDown19 = make<UpDown>(u"UpDown19"_s, segundo, TxtVencimiento2Porcentaje, 0, 99999);
-    placeTw(UpDown19, 7155, 345, 255, 315);
+    placeTw(UpDown19, 7815, 345, 255, 315);
     Texto(make<QLabel>(u"LabelNotaSegundo"_s, segundo,
                        u"(*) El porcentaje anterior se calculara sobre el importe del 1º vencimiento, y en base a ello se obtendra el importe del segundo vencimiento de cada cuota."_s))
         ->setGeometry(twips(240), twips(840), twips(7725), twips(855));
@@ -359,24 +359,29 @@ void FrmOpciones::ConstruirParrafos()
     for (const Pestania& p : pestanias) {
         const QString nombre = QString::fromUtf16(p.nombreMarco);
         *p.marco = Marco(nombre, QString::fromUtf16(p.titulo));
+        // The promissory note's longer heading and tag list take more lines, and its two check boxes sit below.
         const bool mutuo = p.marco == &FrameMutuo;
         *p.caja = make<MultiLineTextBox>(QString::fromUtf16(p.nombreCaja), *p.marco);
-        placeTw(*p.caja, 240, 420, 8205, mutuo ? 3135 : 3615);
+        placeTw(*p.caja, 240, 420, 8205, mutuo ? 2775 : 3615);
         (*p.caja)->setToolTip(QString::fromUtf16(p.ayuda));
         (*p.caja)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         (*p.caja)->setEnabled(false);
         Cian(*p.caja);
         *p.boton = make<GradientButton>(QString::fromUtf16(p.nombreBoton), *p.marco, u"Texto Predeterminado"_s);
-        placeTw(*p.boton, 6390, mutuo ? 3630 : 4110, 2055, 375);
+        placeTw(*p.boton, 6390, mutuo ? 3270 : 4110, 2055, 375);
         (*p.boton)->setToolTip(u"Restablece el texto predeterminado del sistema"_s);
         (*p.boton)->switchOn(false);
-        const int y = mutuo ? 4080 : 4560;
+        const int y = mutuo ? 3720 : 4560;
+        const int altoEncabezado = mutuo ? 450 : 285;
+        const int altoEtiquetas = mutuo ? 690 : 555;
         QLabel* e = Texto(make<QLabel>(nombre + u"Encabezado"_s, *p.marco, QString::fromUtf16(p.encabezado)));
-        placeTw(e, 240, y, 8205, 285);
+        placeTw(e, 240, y, 8205, altoEncabezado);
         Negrita(e);
-        placeTw(Texto(make<QLabel>(nombre + u"Etiquetas"_s, *p.marco, QString::fromUtf16(p.etiquetas))), 240, y + 300, 8205,
-                555);
-        placeTw(Texto(make<QLabel>(nombre + u"Nota"_s, *p.marco, QString::fromUtf16(p.nota))), 240, y + 900, 8205, 495);
+        const int yEtiquetas = y + altoEncabezado + 15;
+        placeTw(Texto(make<QLabel>(nombre + u"Etiquetas"_s, *p.marco, QString::fromUtf16(p.etiquetas))), 240, yEtiquetas,
+                8205, altoEtiquetas);
+        placeTw(Texto(make<QLabel>(nombre + u"Nota"_s, *p.marco, QString::fromUtf16(p.nota))), 240,
+                yEtiquetas + altoEtiquetas + 45, 8205, 495);
     }
     Check5 = make<QCheckBox>(u"Check5"_s, FrameMutuo);
     Check5->setText(u"Incluir lista de cuotas en el pagare"_s);
@@ -533,18 +538,19 @@ void FrmOpciones::ConstruirImpresion()
     CheckModeloFactura1 = make<QCheckBox>(u"CheckModeloFactura1"_s, cupones);
     CheckModeloFactura1->setText(u"1º modelo de cupon (4 cuotas por hoja)"_s);
     CheckModeloFactura1->setToolTip(u"Selecciona el 2º modelo de recibo"_s);
-    placeTw(CheckModeloFactura1, 240, 1020, 3660, 315);
+    // Both captions are too long to share a row: one above the other, then the two pictures.
+    placeTw(CheckModeloFactura1, 240, 960, 4200, 315);
     ImageFactura1 = make<QLabel>(u"ImageFactura1"_s, cupones);
-    placeTw(ImageFactura1, 720, 1380, 2400, 2520);
-    ImageFactura1->setPixmap(ModeloCupon(4, QSize(twips(2400), twips(2520))));
+    placeTw(ImageFactura1, 720, 1680, 2400, 2280);
+    ImageFactura1->setPixmap(ModeloCupon(4, QSize(twips(2400), twips(2280))));
     ImageFactura1->setToolTip(u"Este modelo imprime cuatro cuotas por hoja"_s);
     CheckModeloFactura2 = make<QCheckBox>(u"CheckModeloFactura2"_s, cupones);
     CheckModeloFactura2->setText(u"2º Modelo de cupon (1 cuota por hoja con dos talones)"_s);
     CheckModeloFactura2->setToolTip(u"Selecciona el 1º modelo de recibo"_s);
-    placeTw(CheckModeloFactura2, 3960, 1020, 4200, 315);
+    placeTw(CheckModeloFactura2, 240, 1290, 5700, 315);
     ImageFactura2 = make<QLabel>(u"ImageFactura2"_s, cupones);
-    placeTw(ImageFactura2, 4680, 1380, 2400, 2520);
-    ImageFactura2->setPixmap(ModeloCupon(1, QSize(twips(2400), twips(2520))));
+    placeTw(ImageFactura2, 4680, 1680, 2400, 2280);
+    ImageFactura2->setPixmap(ModeloCupon(1, QSize(twips(2400), twips(2280))));
     ImageFactura2->setToolTip(u"Este modelo imprime una sola cuota por hoja"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{CheckNoImprimirDatosEmpresa, CheckRecargoRefinanciacion,
                                                       CheckImprimirCodebar, CheckModeloFactura2, ImageFactura2})

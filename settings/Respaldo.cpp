@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +27,17 @@ QString DescripcionDelFallo()
     } catch (...) {
     }
     return {};
+}
+
+// The engine raises the schema cookie of the database a whole-content copy lands in, by exactly one;
+// nothing, when it cannot be read.
+std::optional<long> VersionDelEsquema()
+{
+    try {
+        return BaseAbierta().OpenRecordset(u"PRAGMA schema_version"_s)->Fields(0).toLong();
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 }
 
@@ -131,11 +143,27 @@ bool RestaurarBaseDatos(const QString& archivo, bool otrasPantallasAbiertas, con
              DescripcionDelFallo() + u".\rLa base de datos actual no se modificó."_s);
         return false;
     }
+    const auto versionAntes = VersionDelEsquema();
     try {
         dao::RestoreFrom(BaseAbierta(), archivo, clave, TablasFiduna(), progreso);
     } catch (...) {
-        MsgE(u"No se pudo restaurar la copia de seguridad:\r"_s + DescripcionDelFallo() +
-             u".\rLos datos anteriores están en "_s + previa + u"."_s);
+        // The disk may fail after the engine's commit point: then the copy is in, and saying otherwise
+        // would have the operator work on believing the later data are still there.
+        const QString fallo = DescripcionDelFallo();
+        const auto versionDespues = VersionDelEsquema();
+        if (versionAntes && versionDespues && *versionDespues == *versionAntes + 1) {
+            RefrescarOpcionesSistema();
+            MsgE(u"La base de datos se restauró desde "_s + archivo + u", pero el disco informó un error al terminar:\r"_s +
+                 fallo + u".\rNo la restaure de nuevo; haga una copia de seguridad cuanto antes. Los datos anteriores quedaron en "_s +
+                 previa + u"."_s);
+            return true;
+        }
+        if (versionAntes && versionDespues && *versionDespues == *versionAntes)
+            MsgE(u"No se pudo restaurar la copia de seguridad:\r"_s + fallo +
+                 u".\rLa base de datos actual no se modificó; sus datos también están en "_s + previa + u"."_s);
+        else
+            MsgE(u"No se pudo restaurar la copia de seguridad ni comprobar si la base de datos cambió:\r"_s + fallo +
+                 u".\rLos datos anteriores están en "_s + previa + u"."_s);
         return false;
     }
     RefrescarOpcionesSistema();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <filesystem>
+#include <system_error>
 #include <sqlcipher/sqlite3.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -114,10 +116,11 @@ void BackupTo(Database& db, const QString& target, const QString& key, const QSt
             Copiar(destino.get(), db.handle(), target, progress);
         }
         VerifyCopy(parcial, key, tables);
-        if (QFileInfo::exists(target) && !QFile::remove(target))
-            detail::raise(SQLITE_CANTOPEN, u"No se puede reemplazar el archivo "_s + target);
-        if (!QFile::rename(parcial, target))
-            detail::raise(SQLITE_CANTOPEN, u"No se puede escribir el archivo "_s + target);
+        // One step: an earlier copy of the same name is replaced only by a complete, verified one.
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(parcial).toStdString(), QFile::encodeName(target).toStdString(),
+                                error);
+        if (error) detail::raise(SQLITE_CANTOPEN, u"No se puede escribir el archivo "_s + target);
     } catch (...) {
         Borrar(parcial);
         throw;

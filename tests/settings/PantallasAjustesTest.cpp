@@ -1,6 +1,7 @@
 // The options and backup screens as the operator uses them.
 
 #include "core/datos/Opciones.h"
+#include "core/reglas/CalculosPrestamo.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "settings/FrmBackup.h"
 #include "settings/FrmOpciones.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/UpDown.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QDir>
 #include <QFileInfo>
@@ -165,4 +167,43 @@ TEST_F(Ajustes, LaCopiaSeHaceEnLaCarpetaElegidaYRestaurarSeNiegaConOtraPantallaA
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
               QStringList{u"Cierre las demás pantallas antes de restaurar una copia de seguridad."_s});
     EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+}
+
+// Every caption reads whole: a check box's or option's text fits its width, a label's lines fit its box.
+TEST_F(Ajustes, LosTextosDeAmbasPantallasSeLeenEnteros)
+{
+    FrmOpciones* o = abrirOpciones();
+    FrmBackup* b = ScreenRegistry::instance().open<FrmBackup>();
+    for (QWidget* pantalla : std::initializer_list<QWidget*>{o, b}) {
+        for (QAbstractButton* c : pantalla->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QCheckBox*>(c) && !qobject_cast<QRadioButton*>(c)) continue;
+            if (c->text().isEmpty()) continue;
+            EXPECT_LE(c->sizeHint().width(), c->width()) << c->objectName().toStdString();
+        }
+        for (QLabel* l : pantalla->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            const int alto = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+            EXPECT_LE(alto, l->height()) << l->objectName().toStdString();
+            if (!l->wordWrap()) EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+        }
+    }
+}
+
+// The late interest computed after the rates tab's save uses the switch and the rate just saved.
+TEST_F(Ajustes, LaMoraCalculadaDespuesDeGrabarUsaLaTasaGrabada)
+{
+    bd.ejecutar(u"UPDATE configuracion SET aplicarmora = 0, tasamora = 10"_s);
+    FrmOpciones* f = abrirOpciones();
+    const QDate vencimiento(2024, 1, 1);
+    EXPECT_EQ(CalcularInteresMora(Importe::desdePesos(1000), vencimiento, vencimiento.addDays(100)), Importe());
+    f->TabStripOpciones->setCurrentIndex(1);
+    f->CheckAplicarMora->setChecked(true);
+    EXPECT_TRUE(f->UpDown2->isEnabled());
+    f->TxtTasaMora->setText(u"36.5"_s);
+    g.s.responder(true);
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(g.s.textos(CajaGrabada::Exito), QStringList{u"Las tasas de interes por mora fueron actualizadas"_s});
+    // 1000 pesos, 100 days at 36.5 % a year: 100 pesos.
+    EXPECT_EQ(CalcularInteresMora(Importe::desdePesos(1000), vencimiento, vencimiento.addDays(100)),
+              Importe::desdePesos(100));
 }

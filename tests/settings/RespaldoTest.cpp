@@ -4,6 +4,7 @@
 #include "settings/Respaldo.h"
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/DiscoConFallos.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <QDir>
@@ -69,6 +70,18 @@ TEST_F(Respaldo, LaCopiaAbreConLaClaveYNoSinElla)
     EXPECT_FALSE(f.read(16).startsWith("SQLite format 3"));
     EXPECT_EQ(g.s.textos(CajaGrabada::Exito).size(), 1);
     EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no partial file left
+}
+
+// A second copy on the same day replaces the first with the data as they are now.
+TEST_F(Respaldo, LaSegundaCopiaDelDiaReemplazaALaPrimera)
+{
+    agregarCliente(1);
+    const QString archivo = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(archivo, false, clave));
+    agregarCliente(2);
+    ASSERT_TRUE(CopiarBaseDatos(archivo, false, clave));
+    EXPECT_EQ(clientesEn(archivo), 2);
+    EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(Respaldo, UnaCarpetaSinPermisoFallaConMensajeYNoDejaArchivo)
@@ -177,4 +190,76 @@ TEST_F(Respaldo, UnArchivoQueNoEsUnaCopiaSeRechazaSinTocarLaBase)
         EXPECT_EQ(f.readAll(), bytes);
     }
     EXPECT_TRUE(QDir(QFileInfo(RutaBaseDatos).absolutePath()).entryList({u"antes-de-restaurar-*"_s}).isEmpty());
+}
+
+// A disk that fails at any single write or sync of the restore (its safety copy, the check of the
+// chosen file, the replacement itself) leaves the open database either restored or exactly as it was,
+// sound and usable, and the operator is told which.
+TEST(RespaldoConFallos, UnaRestauracionQueFallaEnCualquierEscrituraDejaLaBaseComoEstaba)
+{
+    ConServiciosGrabadora g;
+    OpcionesDePrueba opciones;
+    DiscoConFallos disco;
+    BaseDatosDePrueba bd{BaseDatosDePrueba::ConDatos};
+    QTemporaryDir destino;
+    const QString clave = BaseDatosDePrueba::clave();
+    bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 1}, {u"apellido"_s, u"PEREZ"_s}});
+    const QString copia = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(copia, false, clave));
+    auto integra = [] {
+        auto rs = BaseDatos->OpenRecordset(u"PRAGMA integrity_check"_s);
+        return rs->Fields(0).toText();
+    };
+    for (const DiscoConFallos::Operacion op : {DiscoConFallos::Escritura, DiscoConFallos::Sincronizacion}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(testing::Message() << (op == DiscoConFallos::Escritura ? "escritura " : "sync ") << n);
+            ASSERT_LT(n, 5000);
+            if (bd.contar(u"clientes"_s) == 1)
+                bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 2}, {u"apellido"_s, u"GOMEZ"_s}});
+            g.s.cajas.clear();
+            g.s.responder(true);
+            disco.armar(op, n);
+            const bool ok = RestaurarBaseDatos(copia, false, clave);
+            const bool disparo = disco.disparo();
+            disco.desarmar();
+            EXPECT_EQ(integra(), u"ok"_s);
+            EXPECT_EQ(bd.contar(u"clientes"_s), ok ? 1 : 2);
+            const QStringList avisos = g.s.textos(CajaGrabada::Exito) + g.s.textos(CajaGrabada::Alerta);
+            ASSERT_EQ(avisos.size(), 1);
+            EXPECT_EQ(avisos.first().startsWith(u"La base de datos se restauró"_s), ok) << avisos.first().toStdString();
+            bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 3}, {u"apellido"_s, u"LOPEZ"_s}});  // still usable
+            bd.ejecutar(u"DELETE FROM clientes WHERE Idcliente = 3"_s);
+            if (!disparo) break;
+        }
+    }
+}
+
+// A disk that fails while the copy is written (early, halfway, at a sync) gives the failure's message
+// and leaves nothing in the folder; the open database goes on as it was.
+TEST(RespaldoConFallos, UnaCopiaQueFallaEnElDiscoNoDejaArchivo)
+{
+    ConServiciosGrabadora g;
+    OpcionesDePrueba opciones;
+    DiscoConFallos disco;
+    BaseDatosDePrueba bd{BaseDatosDePrueba::ConDatos};
+    QTemporaryDir destino;
+    bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 1}, {u"apellido"_s, u"PEREZ"_s}});
+    const struct {
+        DiscoConFallos::Operacion op;
+        int n;
+    } casos[] = {{DiscoConFallos::Escritura, 1}, {DiscoConFallos::Escritura, 20}, {DiscoConFallos::Sincronizacion, 1},
+                 {DiscoConFallos::Sincronizacion, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.op) << " " << c.n);
+        g.s.cajas.clear();
+        disco.armar(c.op, c.n);
+        const bool ok = CopiarBaseDatos(RutaEnCarpeta(destino.path(), ObtenerNombreBackup()), false,
+                                        BaseDatosDePrueba::clave());
+        ASSERT_TRUE(disco.disparo());
+        disco.desarmar();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta).size(), 1);
+        EXPECT_TRUE(QDir(destino.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        EXPECT_EQ(bd.contar(u"clientes"_s), 1);
+    }
 }
