@@ -1,6 +1,7 @@
 #include "settings/FrmBackup.h"
 
 #include "core/pantallas/Imagenes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Mensajes.h"
 #include "core/datos/Opciones.h"
 #include "core/pantallas/ScreenRegistry.h"
@@ -169,7 +170,7 @@ FrmBackup::FrmBackup()
 
 void FrmBackup::load()
 {
-    try {
+    AtraparProcedimiento(u"Error cargando la pantalla de Backup"_s, [&] {
         RefrescarOpcionesSistema();
         const QString actual = QDir::currentPath();
         File1->setPattern(PatronBackup());
@@ -181,21 +182,17 @@ void FrmBackup::load()
         // The boxes show their paths from the start, whether or not a folder changed.
         Dir1_Change();
         Dir2_Change();
-    } catch (...) {
-        MostrarError(u"Error cargando la pantalla de Backup"_s);
-    }
+    });
 }
 
 void FrmBackup::TabStripOpciones_Click() { TabStripOpciones->showSelectedFrame(); }
 
 void FrmBackup::Dir1_Change()
 {
-    try {
+    AtraparProcedimiento(u"Error cambiando de carpeta"_s, [&] {
         const QString nombre = ObtenerNombreBackup();
         TxtArchivoDestino->setText(RutaEnCarpeta(Dir1->path(), nombre));
-    } catch (...) {
-        MostrarError(u"Error cambiando de carpeta"_s);
-    }
+    });
 }
 
 void FrmBackup::CambiarUnidad(DriveList* unidad, DirList* carpeta, TextBox* ruta)
@@ -234,21 +231,17 @@ void FrmBackup::MostrarArchivoElegido()
 
 void FrmBackup::Dir2_Change()
 {
-    try {
+    AtraparProcedimiento(u"Error cambiando de carpeta"_s, [&] {
         File1->setPath(Dir2->path());
         MostrarArchivoElegido();
-    } catch (...) {
-        MostrarError(u"Error cambiando de carpeta"_s);
-    }
+    });
 }
 
 void FrmBackup::File1_Click()
 {
-    try {
+    AtraparProcedimiento(u"Error seleccionando archivo"_s, [&] {
         MostrarArchivoElegido();
-    } catch (...) {
-        MostrarError(u"Error seleccionando archivo"_s);
-    }
+    });
 }
 
 void FrmBackup::GGCmdCopiar_Click()

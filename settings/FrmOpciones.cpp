@@ -1,6 +1,7 @@
 #include "settings/FrmOpciones.h"
 
 #include "core/pantallas/Imagenes.h"
+#include "core/servicios/Atrapar.h"
 #include "core/servicios/Mensajes.h"
 #include "core/datos/Opciones.h"
 #include "core/pantallas/RutinasPantalla.h"
@@ -659,16 +660,14 @@ void FrmOpciones::Conectar()
 
 void FrmOpciones::load()
 {
-    try {
+    AtraparProcedimiento(u"Error cargando la pantalla de Opciones"_s, [&] {
         CargarOpciones();
-    } catch (...) {
-        MostrarError(u"Error cargando la pantalla de Opciones"_s);
-    }
+    });
 }
 
 void FrmOpciones::CargarOpciones()
 {
-    try {
+    AtraparProcedimiento(u"Error cargando opciones del sistema"_s, [&] {
         RefrescarOpcionesSistema();
         const TOpcionesSistema& o = OpcionesSistema;
         TxtEmpresa->setText(o.empresa);
@@ -708,23 +707,19 @@ void FrmOpciones::CargarOpciones()
         if (o.VerLogotipo) CheckMostrarLogotipo->setChecked(true);
         CheckImprimirCodebar->setChecked(false);
         if (o.imprimircodebar) CheckImprimirCodebar->setChecked(true);
-    } catch (...) {
-        MostrarError(u"Error cargando opciones del sistema"_s);
-    }
+    });
 }
 
 void FrmOpciones::TabStripOpciones_Click()
 {
-    try {
+    AtraparProcedimiento(u"Error seleccionando Opciones"_s, [&] {
         TabStripOpciones->showSelectedFrame();
-    } catch (...) {
-        MostrarError(u"Error seleccionando Opciones"_s);
-    }
+    });
 }
 
 void FrmOpciones::GrabarOpciones()
 {
-    try {
+    AtraparProcedimiento(u"Error actualizando las opciones del sistema"_s, [&] {
         ReemplazarComillas(this);
         bool grabado = false;
         switch (TabStripOpciones->currentIndex()) {
@@ -764,9 +759,7 @@ void FrmOpciones::GrabarOpciones()
             return;
         }
         if (grabado) CargarOpciones();
-    } catch (...) {
-        MostrarError(u"Error actualizando las opciones del sistema"_s);
-    }
+    });
 }
 
 bool FrmOpciones::DatosEmpresaOk()
@@ -783,11 +776,9 @@ bool FrmOpciones::DatosEmpresaOk()
 
 bool FrmOpciones::DatosTasasOk()
 {
-    try {
+    AtraparProcedimiento(u"Error en funcion DatosTasasOk-Opciones"_s, [&] {
         TxtDiasGracia->setText(u"0"_s);
-    } catch (...) {
-        MostrarError(u"Error en funcion DatosTasasOk-Opciones"_s);
-    }
+    });
     return true;
 }
 
@@ -809,19 +800,17 @@ bool FrmOpciones::DatosImpresionOk()
 
 void FrmOpciones::CheckAplicarMora_Click()
 {
-    try {
+    AtraparProcedimiento(u"Error aplicando mora"_s, [&] {
         const bool si = CheckAplicarMora->isChecked();
         setBackColor(TxtTasaMora, QColor(si ? colors::White : colors::LightCyan));
         TxtTasaMora->setEnabled(si);
         UpDown2->setEnabled(si);
-    } catch (...) {
-        MostrarError(u"Error aplicando mora"_s);
-    }
+    });
 }
 
 void FrmOpciones::CheckAplicarGastos_Click()
 {
-    try {
+    AtraparProcedimiento(u"Error aplicando gastos administrativos"_s, [&] {
         if (CheckAplicarGastos->isChecked()) {
             Option1->setEnabled(true);
             uncheckOption(Option1);
@@ -833,22 +822,18 @@ void FrmOpciones::CheckAplicarGastos_Click()
             Cian(Text2);
             Text2->setEnabled(false);
         }
-    } catch (...) {
-        MostrarError(u"Error aplicando gastos administrativos"_s);
-    }
+    });
 }
 
 void FrmOpciones::Option1_Click()
 {
     if (!Option1->isChecked()) return;
-    try {
+    AtraparProcedimiento(u"Error estableciendo importe de gastos"_s, [&] {
         UpDown3->setEnabled(true);
         Text2->setEnabled(true);
         Blanco(Text2);
         if (FrameGastos->isVisible()) Text2->setFocus();
-    } catch (...) {
-        MostrarError(u"Error estableciendo importe de gastos"_s);
-    }
+    });
 }
 
 void FrmOpciones::CheckAplicarRecibo_Click()
@@ -872,35 +857,29 @@ void FrmOpciones::CheckModeloFactura2_Click()
 
 void FrmOpciones::CmdRestablecerLibreDeuda_Click()
 {
-    try {
+    AtraparProcedimiento(u"Error restableciendo texto de libre deuda"_s, [&] {
         const QString texto = TextoPredeterminado(ParrafoPredeterminado::LibreDeuda);
         TxtTextoLibreDeuda->setText(QString());
         TxtTextoLibreDeuda->setText(texto);
-    } catch (...) {
-        MostrarError(u"Error restableciendo texto de libre deuda"_s);
-    }
+    });
 }
 
 void FrmOpciones::CmdRestablecerCarta_Click()
 {
-    try {
+    AtraparProcedimiento(u"Error restableciendo texto de carta reclamo"_s, [&] {
         const QString texto = TextoPredeterminado(ParrafoPredeterminado::CartaReclamo);
         TxtTextoCartaReclamo->setText(QString());
         TxtTextoCartaReclamo->setText(texto);
-    } catch (...) {
-        MostrarError(u"Error restableciendo texto de carta reclamo"_s);
-    }
+    });
 }
 
 void FrmOpciones::CmdPredeterminadoAcuerdo_Click()
 {
-    try {
+    AtraparProcedimiento(u"Error restableciendo texto del pagare"_s, [&] {
         const QString texto = TextoPredeterminado(ParrafoPredeterminado::Mutuo);
         TxtPagare->setText(QString());
         TxtPagare->setText(texto);
-    } catch (...) {
-        MostrarError(u"Error restableciendo texto del pagare"_s);
-    }
+    });
 }
 
 void FrmOpciones::GGCmdCerrar_Click() { closeScreen(); }
