@@ -59,7 +59,7 @@ const QString kColumnasLista =
     " cuotas.importeimpuestos AS importeimpuestos, cuotas.importesellados AS importesellados,"
     " cuotas.fecharefinanciacion AS fecharefinanciacion, cuotas.cuotacomodin AS cuotacomodin,"
     " cuotas.cobrosparciales AS cobrosparciales, cuotas.fechacobromora AS fechacobromora"_s;
-// The list's columns first (it reads them by position), then what only the prints show.
+// The list's columns, then what only the prints show.
 const QString kColumnasCuotas =
     kColumnasLista +
     u", clientes.cadciudad AS localidad, clientes.domicilio AS domicilio, clientes.telefono AS telefono,"
@@ -242,11 +242,21 @@ Condicion CondicionCuotas(const FiltroCreditos& cr, const FiltroCuotas& cu, cons
     return c;
 }
 
+namespace {
+// The installment statement with a select list: the prints take every column, the list only the
+// first ones it reads (some 300,000 rows of a whole portfolio are held while it fills).
+Sentencia ConColumnas(const QString& columnas, const FiltroCreditos& creditos, const FiltroCuotas& cuotas,
+                      const QDate& hoy, bool porPeriodo)
+{
+    const Condicion c = CondicionCuotas(creditos, cuotas, hoy);
+    return {columnas + kDesdeCuotas + c.donde() + TextoOrdenCuotas(cuotas.orden, porPeriodo), c.valores()};
+}
+}  // namespace
+
 Sentencia SentenciaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy,
                           bool porPeriodo)
 {
-    const Condicion c = CondicionCuotas(creditos, cuotas, hoy);
-    return {kColumnasCuotas + kDesdeCuotas + c.donde() + TextoOrdenCuotas(cuotas.orden, porPeriodo), c.valores()};
+    return ConColumnas(kColumnasCuotas, creditos, cuotas, hoy, porPeriodo);
 }
 
 std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas,
@@ -260,8 +270,8 @@ std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, 
 
 QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
 {
-    // The very statement the installment prints open, so a print holds the rows shown.
-    const Sentencia s = SentenciaCuotas(creditos, cuotas, hoy, false);
+    // The statement the installment prints open, so a print holds the rows shown, in the list's columns.
+    const Sentencia s = ConColumnas(kColumnasLista, creditos, cuotas, hoy, false);
     auto rs = BaseAbierta().OpenRecordset(s.sql, s.valores);
     const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(creditos, cuotas));
     const QString marca = u" *"_s;
