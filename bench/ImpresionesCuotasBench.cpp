@@ -45,11 +45,18 @@ Entorno& entorno()
     return *e;
 }
 
-report::Document Maquetar(const char* layout, const Condicion& c)
+// The installments of every credit of all dates, or of one credit, in credit order.
+report::Document Maquetar(const char* layout, std::int32_t credito = 0)
 {
+    FiltroCreditos creditos;
+    creditos.modo = ModoConsulta::Todos;
+    creditos.desde = QDate(1900, 1, 1), creditos.hasta = QDate(2999, 12, 31);
+    creditos.incluirBloqueados = creditos.incluirFinalizados = true;
+    FiltroCuotas cuotas;
+    cuotas.soloCreditoSeleccionado = credito != 0, cuotas.idcreditoSeleccionado = credito;
+    const Sentencia s = SentenciaCuotas(creditos, cuotas, entorno().parametros.hoy, false);
     std::unique_ptr<report::Report> r = CrearReporte(QString::fromLatin1(layout));
-    r->setData(BaseDatos->OpenRecordset(SelectCuotasConsulta() + c.donde() + TextoOrdenCuotas(OrdenCuotas::CreditoCuota),
-                                        c.valores()));
+    r->setData(BaseDatos->OpenRecordset(s.sql, s.valores));
     return report::Engine([](const QString& origen) { MostrarError(origen); }).run(*r);
 }
 
@@ -57,7 +64,7 @@ void BM_ARCuotasLista15000(benchmark::State& state)
 {
     Entorno& e = entorno();
     int paginas = 0;
-    for (auto _ : state) paginas = Maquetar("ARCuotasLista", {}).pageCount();
+    for (auto _ : state) paginas = Maquetar("ARCuotasLista").pageCount();
     state.counters["cuotas"] = e.cartera.cuotas;
     state.counters["paginas"] = paginas;
 }
@@ -66,9 +73,8 @@ BENCHMARK(BM_ARCuotasLista15000)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ARCuotasCupones24(benchmark::State& state)
 {
     Entorno& e = entorno();
-    const Condicion credito(u"cuotas.idcredito = :c"_s, {{u":c"_s, e.cartera.creditoVeinticuatroCuotas}});
     int paginas = 0;
-    for (auto _ : state) paginas = Maquetar("ARCuotasCupones", credito).pageCount();
+    for (auto _ : state) paginas = Maquetar("ARCuotasCupones", e.cartera.creditoVeinticuatroCuotas).pageCount();
     state.counters["paginas"] = paginas;
 }
 BENCHMARK(BM_ARCuotasCupones24)->Unit(benchmark::kMillisecond);

@@ -59,8 +59,8 @@ const QString kColumnasLista =
     " cuotas.importeimpuestos AS importeimpuestos, cuotas.importesellados AS importesellados,"
     " cuotas.fecharefinanciacion AS fecharefinanciacion, cuotas.cuotacomodin AS cuotacomodin,"
     " cuotas.cobrosparciales AS cobrosparciales, cuotas.fechacobromora AS fechacobromora"_s;
-// The prints' columns: the list's and the client's and installment's further data.
-const QString kColumnasImpresion =
+// The list's columns, then what only the prints show.
+const QString kColumnasCuotas =
     kColumnasLista +
     u", clientes.cadciudad AS localidad, clientes.domicilio AS domicilio, clientes.telefono AS telefono,"
     " clientes.numlegajo AS numlegajo, clientes.apellido || ' ' || clientes.nombre AS cliente,"
@@ -70,7 +70,7 @@ const QString kColumnasImpresion =
     " cuotas.importedescuentos AS importedescuentos, cuotas.importerecargos AS importerecargos,"
     " cuotas.importerefinanciacion AS importerefinanciacion, cuotas.codigobarras AS codigobarras"_s;
 
-QString OrdenCuotas(int orden, bool porPeriodo)
+QString TextoOrdenCuotas(int orden, bool porPeriodo)
 {
     QString texto;
     if (orden == 0) texto = u" ORDER BY creditos.idcredito, cuotas.numcuota"_s;
@@ -242,11 +242,21 @@ Condicion CondicionCuotas(const FiltroCreditos& cr, const FiltroCuotas& cu, cons
     return c;
 }
 
+namespace {
+// The installment statement with a select list: the prints take every column, the list only the
+// first ones it reads (some 300,000 rows of a whole portfolio are held while it fills).
+Sentencia ConColumnas(const QString& columnas, const FiltroCreditos& creditos, const FiltroCuotas& cuotas,
+                      const QDate& hoy, bool porPeriodo)
+{
+    const Condicion c = CondicionCuotas(creditos, cuotas, hoy);
+    return {columnas + kDesdeCuotas + c.donde() + TextoOrdenCuotas(cuotas.orden, porPeriodo), c.valores()};
+}
+}  // namespace
+
 Sentencia SentenciaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy,
                           bool porPeriodo)
 {
-    const Condicion c = CondicionCuotas(creditos, cuotas, hoy);
-    return {kColumnasImpresion + kDesdeCuotas + c.donde() + OrdenCuotas(cuotas.orden, porPeriodo), c.valores()};
+    return ConColumnas(kColumnasCuotas, creditos, cuotas, hoy, porPeriodo);
 }
 
 std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas,
@@ -260,11 +270,9 @@ std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, 
 
 QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
 {
-    const Condicion condicion = CondicionCuotas(creditos, cuotas, hoy);
-    // The list reads only its own columns of the prints' statement.
-    auto rs = BaseAbierta().OpenRecordset(kColumnasLista + kDesdeCuotas + condicion.donde() +
-                                              OrdenCuotas(cuotas.orden, false),
-                                          condicion.valores());
+    // The statement the installment prints open, so a print holds the rows shown, in the list's columns.
+    const Sentencia s = ConColumnas(kColumnasLista, creditos, cuotas, hoy, false);
+    auto rs = BaseAbierta().OpenRecordset(s.sql, s.valores);
     const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(creditos, cuotas));
     const QString marca = u" *"_s;
     QList<CuotaListada> filas;

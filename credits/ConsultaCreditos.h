@@ -63,8 +63,9 @@ struct Sentencia {
 // The installment condition: the credit, state, period, client, blocked, finished and credit-date
 // parts over clientes JOIN creditos JOIN cuotas. Refinanced and wildcard installments never pass.
 Condicion CondicionCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy);
-// The installment statement in ComboOrden's order, or by period, credit and installment for the
-// month print.
+// The one installment statement (the list fills from it in its own columns, under the same condition,
+// values and order): the list and two prints in ComboOrden's order, the month print by period, credit
+// and installment.
 Sentencia SentenciaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy,
                           bool porPeriodo);
 // nullptr after reporting a fault.

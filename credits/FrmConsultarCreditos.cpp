@@ -1,8 +1,11 @@
 #include "credits/FrmConsultarCreditos.h"
 
 #include "core/datos/Opciones.h"
+#include "core/impresion/ImprimirDatosCredito.h"
+#include "core/impresion/ImprimirPagare.h"
 #include "core/pantallas/AperturaPantallas.h"
 #include "core/pantallas/RutinasPantalla.h"
+#include "core/reglas/LecturaEntradas.h"
 #include "core/servicios/Atrapar.h"
 #include "core/servicios/SelectorCliente.h"
 #include "core/servicios/Servicios.h"
@@ -417,7 +420,13 @@ void FrmConsultarCreditos::conectar()
     connect(DTPicker3, &DatePicker::dateChanged, this, &FrmConsultarCreditos::CargarListaCuotas);
     connect(DTPicker4, &DatePicker::dateChanged, this, &FrmConsultarCreditos::CargarListaCuotas);
     connect(GGCmdCerrar, &GradientButton::clicked, this, &FrmConsultarCreditos::GGCmdCerrar_Click);
-    // The print buttons' Clicks come with the screen's prints.
+    connect(GGCmdHistorial, &GradientButton::clicked, this, &FrmConsultarCreditos::GGCmdHistorial_Click);
+    connect(GGCmdImprimirPagare, &GradientButton::clicked, this, &FrmConsultarCreditos::GGCmdImprimirPagare_Click);
+    connect(GGCmdImprimirCredito, &GradientButton::clicked, this, &FrmConsultarCreditos::GGCmdImprimirCredito_Click);
+    connect(GGCmdListadoCreditos, &GradientButton::clicked, this, &FrmConsultarCreditos::GGCmdListadoCreditos_Click);
+    connect(GGCmdListadoCuotas, &GradientButton::clicked, this, &FrmConsultarCreditos::GGCmdListadoCuotas_Click);
+    connect(GGCmdListadoMes, &GradientButton::clicked, this, &FrmConsultarCreditos::GGCmdListadoMes_Click);
+    connect(GGCmdImprimirCupones, &GradientButton::clicked, this, &FrmConsultarCreditos::GGCmdImprimirCupones_Click);
 }
 
 void FrmConsultarCreditos::load()
@@ -642,4 +651,74 @@ void FrmConsultarCreditos::CheckPeriodo_Click()
         FrameFechas->setVisible(marcada);
         CargarListaCuotas();
     });
+}
+
+std::optional<std::int32_t> FrmConsultarCreditos::creditoSeleccionado() const
+{
+    if (!VerificarSeleccionLista(lvCreditos)) return std::nullopt;
+    return toLong(lvCreditos->cell(lvCreditos->selectedIndex(), 1));
+}
+
+void FrmConsultarCreditos::GGCmdHistorial_Click()
+{
+    if (const auto id = creditoSeleccionado()) ImprimirHistorialCredito(*id);
+}
+
+void FrmConsultarCreditos::GGCmdImprimirPagare_Click()
+{
+    AtraparProcedimiento(u"Error imprimiendo el pagare"_s, [&] {
+        const auto id = creditoSeleccionado();
+        if (!id) return;
+        const int fila = lvCreditos->selectedIndex();
+        auto importe = [&](int columna) {
+            const QString texto = lvCreditos->cell(fila, columna);
+            return EstaVacio(texto) ? Importe() : LeerImporte(texto);
+        };
+        const auto idcliente = toLong(lvCreditos->cell(fila, 9));
+        const auto cuotas = toLong(lvCreditos->cell(fila, 4));
+        ImprimirPagare(idcliente.value_or(0), *id, importe(6), cuotas.value_or(0), importe(10),
+                       QDate::fromString(lvCreditos->cell(fila, 11), u"dd/MM/yyyy"_s));
+    });
+}
+
+void FrmConsultarCreditos::GGCmdImprimirCredito_Click()
+{
+    if (const auto id = creditoSeleccionado()) ImprimirDatosCredito(*id);
+}
+
+void FrmConsultarCreditos::GGCmdListadoCreditos_Click()
+{
+    AtraparProcedimiento(u"Error imprimiendo listado de creditos"_s, [&] {
+        if (DatosImpresionCreditosOk(lvCreditos->rowCount()))
+            ImprimirListadoCreditos({filtroCreditos(), TxtCliente->text()});
+    });
+}
+
+void FrmConsultarCreditos::imprimirCuotas(GradientButton* boton, void (*imprimir)(const ConsultaCuotas&),
+                                          const QString& origen)
+{
+    AtraparProcedimiento(origen, [&] {
+        // The inputs of the list shown: the print opens the list's own statement with them. Without a
+        // selected credit there are none, and the check refuses before any print.
+        const bool seleccionado = VerificarSeleccionLista(lvCreditos);
+        ConsultaCuotas consulta;
+        if (seleccionado) consulta = {filtroCreditos(), filtroCuotas()};
+        ImpresionDeCuotas(DatosCuponOk(CheckCupon->isChecked(), QString()), seleccionado, lvcuotas->rowCount(),
+                          [boton](bool on) { boton->setEnabled(on); }, imprimir, consulta);
+    });
+}
+
+void FrmConsultarCreditos::GGCmdListadoCuotas_Click()
+{
+    imprimirCuotas(GGCmdListadoCuotas, ImprimirListadoCuotas, u"Error imprimiendo el listado de cuotas de creditos"_s);
+}
+
+void FrmConsultarCreditos::GGCmdListadoMes_Click()
+{
+    imprimirCuotas(GGCmdListadoMes, ImprimirCuotasPorMes, u"Error imprimiendo cuotas agrupadas por mes"_s);
+}
+
+void FrmConsultarCreditos::GGCmdImprimirCupones_Click()
+{
+    imprimirCuotas(GGCmdImprimirCupones, ImprimirCupones, u"Error imprimiendo cupones"_s);
 }

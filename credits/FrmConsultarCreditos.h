@@ -5,8 +5,10 @@
 
 #include "core/pantallas/Screen.h"
 #include "credits/ConsultaCreditos.h"
+#include "credits/ImpresionesConsulta.h"
 
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -45,6 +47,13 @@ public:
     void CheckVencidas_Click();
     void CheckVencenHoy_Click();
     void CheckPeriodo_Click();
+    void GGCmdHistorial_Click();
+    void GGCmdImprimirPagare_Click();
+    void GGCmdImprimirCredito_Click();
+    void GGCmdListadoCreditos_Click();
+    void GGCmdListadoCuotas_Click();
+    void GGCmdListadoMes_Click();
+    void GGCmdImprimirCupones_Click();
 
     // The inputs of both queries as the controls hold them now (also for the prints).
     FiltroCreditos filtroCreditos() const;
@@ -133,4 +142,8 @@ private:
     void escribirTotales(const TotalesCreditos& t);
     // The mode's enabling of the include boxes, as the mode switch leaves it.
     void habilitarInclusiones();
+    // The selected credit row's "Credito Nº"; none while no row is selected.
+    std::optional<std::int32_t> creditoSeleccionado() const;
+    // The frame of the three installment prints, for the clicked button and its print.
+    void imprimirCuotas(widgets::GradientButton* boton, void (*imprimir)(const ConsultaCuotas&), const QString& origen);
 };

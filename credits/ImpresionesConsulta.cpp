@@ -13,66 +13,42 @@
 
 using namespace Qt::StringLiterals;
 
-QString SelectCuotasConsulta()
-{
-    return u"SELECT clientes.cadciudad AS localidad, clientes.domicilio AS domicilio, clientes.telefono AS telefono,"
-           " clientes.numlegajo AS numlegajo, clientes.apellido || ' ' || clientes.nombre AS cliente,"
-           " creditos.numcuotas AS numcuotas, creditos.idcredito AS idcredito,"
-           " creditos.formulafinanciacion AS formulafinanciacion, cuotas.periodo AS periodo,"
-           " cuotas.numcuota AS numcuota, cuotas.numfactura AS numfactura, cuotas.cobrosparciales AS cobrosparciales,"
-           " cuotas.fechavencimiento1 AS fechavencimiento1, cuotas.fechavencimiento2 AS fechavencimiento2,"
-           " cuotas.importeamortizacion AS importeamortizacion, cuotas.importeinteres AS importeinteres,"
-           " cuotas.importecuota AS importecuota, cuotas.importerecargovencimiento2 AS importerecargovencimiento2,"
-           " cuotas.fecharefinanciacion AS fecharefinanciacion, cuotas.importegastos AS importegastos,"
-           " cuotas.importeseguros AS importeseguros, cuotas.importeimpuestos AS importeimpuestos,"
-           " cuotas.importesellados AS importesellados, cuotas.importedescuentos AS importedescuentos,"
-           " cuotas.importerecargos AS importerecargos, cuotas.importerefinanciacion AS importerefinanciacion,"
-           " cuotas.fechacobro AS fechacobro, cuotas.importecobrado AS importecobrado,"
-           " cuotas.codigobarras AS codigobarras, cuotas.cuotacomodin AS cuotacomodin,"
-           " cuotas.importevencimiento1 AS importetotal, cuotas.importevencimiento2 AS importevencimiento2,"
-           " cuotas.fechacobromora AS fechacobromora"
-           " FROM clientes JOIN creditos ON clientes.idcliente = creditos.idcliente"
-           " JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s;
-}
-
-QString TextoOrdenCuotas(OrdenCuotas orden)
-{
-    switch (orden) {
-    case OrdenCuotas::CreditoCuota: return u" ORDER BY creditos.idcredito, cuotas.numcuota"_s;
-    case OrdenCuotas::VencimientoCredito: return u" ORDER BY cuotas.fechavencimiento1, creditos.idcredito"_s;
-    case OrdenCuotas::ClienteCreditoCuota:
-        return u" ORDER BY (clientes.apellido || clientes.nombre) COLLATE JETTEXT, creditos.idcredito, cuotas.numcuota"_s;
-    case OrdenCuotas::PeriodoCreditoCuota: return u" ORDER BY cuotas.periodo, creditos.idcredito, cuotas.numcuota"_s;
-    }
-    return u" ORDER BY creditos.idcredito, cuotas.numcuota"_s;
-}
-
 namespace {
 
-std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCuotas& f, OrdenCuotas orden)
+// The installment list's own statement; a query that failed has been reported, it is not "no
+// installments".
+std::unique_ptr<dao::Recordset> AbrirCuotas(const ConsultaCuotas& c, bool porPeriodo)
 {
-    return BaseAbierta().OpenRecordset(SelectCuotasConsulta() + f.condicion.donde() + TextoOrdenCuotas(orden),
-                                       f.condicion.valores());
+    std::unique_ptr<dao::Recordset> filas = CargarRecCuotas(c.creditos, c.cuotas, Hoy(), porPeriodo);
+    if (!filas) throw FalloInformado{};
+    return filas;
 }
 
 QString ConPeriodo(const QString& titulo, const FiltroCuotas& f)
 {
-    if (!f.porPeriodo) return titulo;
-    return titulo + u" desde el: "_s + FechaCorta(f.desde) + u" al "_s + FechaCorta(f.hasta);
+    if (!f.periodo) return titulo;
+    return titulo + u" desde el: "_s + FechaCorta(f.desdeVencimiento) + u" al "_s + FechaCorta(f.hastaVencimiento);
 }
 
 void SinCuotas() { MsgE(u"No hay cuotas para imprimir"_s); }
 
-void ImprimirCuotas(const FiltroCuotas& f, OrdenCuotas orden, const char* layout, const QString& caption,
+QString TextoDeModo(ModoConsulta modo)
+{
+    for (const QString& texto : TextosModoConsulta())
+        if (ModoDeTexto(texto) == modo) return texto;
+    return QString();
+}
+
+void ImprimirCuotas(const ConsultaCuotas& c, bool porPeriodo, const char* layout, const QString& caption,
                     const QString& titulo, const std::function<void(report::Report&)>& completar = {})
 {
     PedidoImpresion p;
-    p.abrir = [&] { return CargarRecCuotas(f, orden); };
+    p.abrir = [&] { return AbrirCuotas(c, porPeriodo); };
     p.siVacio = SinCuotas;
     p.crear = [layout] { return CrearReporte(QString::fromLatin1(layout)); };
     p.caption = caption;
     p.empresa = OpcionesSistema.empresa;
-    p.titulo = ConPeriodo(titulo, f);
+    p.titulo = ConPeriodo(titulo, c.cuotas);
     p.completar = completar;
     ImprimirConProtocolo(p);
 }
@@ -138,16 +114,17 @@ void ImprimirListadoCreditos(const ConsultaCreditos& consulta)
 {
     AtraparProcedimiento(u"Error imprimiendo listado de creditos"_s, [&] {
         PedidoImpresion p;
-        p.sql = u"SELECT creditos.*, clientes.idcliente AS codcliente,"
-                " clientes.apellido || ' ' || clientes.nombre AS cliente, clientes.domicilio AS domicilio"
-                " FROM clientes JOIN creditos ON clientes.idcliente = creditos.idcliente"_s +
-                consulta.condicion.donde() + u" ORDER BY creditos.idcredito"_s;
-        p.parametros = consulta.condicion.valores();
+        p.abrir = [&] {
+            std::unique_ptr<dao::Recordset> filas = CargarRecCreditos(consulta.creditos);
+            if (!filas) throw FalloInformado{};
+            return filas;
+        };
         p.siVacio = [] { MsgE(u"No hay creditos para imprimir"_s); };
         p.crear = [] { return CrearReporte(u"ARCreditosLista"_s); };
         p.caption = u"Lista de creditos"_s;
         p.empresa = OpcionesSistema.empresa;
-        p.titulo = TituloListadoCreditos(consulta.modo, consulta.cliente, Hoy(), consulta.desde, consulta.hasta);
+        const FiltroCreditos& f = consulta.creditos;
+        p.titulo = TituloListadoCreditos(TextoDeModo(f.modo), consulta.cliente, Hoy(), f.desde, f.hasta);
         ImprimirConProtocolo(p);
     });
 }
@@ -167,28 +144,28 @@ bool DatosImpresionCuotasOk(bool creditoSeleccionado, int filasCuotas)
     });
 }
 
-void ImprimirListadoCuotas(const FiltroCuotas& filtro)
+void ImprimirListadoCuotas(const ConsultaCuotas& consulta)
 {
     AtraparProcedimiento(u"Error imprimiendo el listado de cuotas de creditos"_s, [&] {
-        ImprimirCuotas(filtro, filtro.orden, "ARCuotasLista", u"Imprimir listado de cuotas de creditos"_s,
+        ImprimirCuotas(consulta, false, "ARCuotasLista", u"Imprimir listado de cuotas de creditos"_s,
                        u"Listado de cuotas"_s);
     });
 }
 
-void ImprimirCuotasPorMes(const FiltroCuotas& filtro)
+void ImprimirCuotasPorMes(const ConsultaCuotas& consulta)
 {
     AtraparProcedimiento(u"Error imprimiendo cuotas agrupadas por mes"_s, [&] {
-        ImprimirCuotas(filtro, OrdenCuotas::PeriodoCreditoCuota, "ARCuotasListaMes",
+        ImprimirCuotas(consulta, true, "ARCuotasListaMes",
                        u"Imprimir cuotas agrupadas por mes"_s, u"Cuotas agrupadas por mes"_s, [](report::Report& r) {
                            r.section(report::Section::GroupHeader1).groupField = u"periodo"_s;
                        });
     });
 }
 
-void ImprimirCupones(const FiltroCuotas& filtro)
+void ImprimirCupones(const ConsultaCuotas& consulta)
 {
     AtraparProcedimiento(u"Error imprimiendo cupones"_s, [&] {
-        std::unique_ptr<dao::Recordset> filas = CargarRecCuotas(filtro, filtro.orden);
+        std::unique_ptr<dao::Recordset> filas = AbrirCuotas(consulta, false);
         if (filas->AtEOF()) {
             SinCuotas();
             return;
@@ -212,7 +189,7 @@ void ImprimirCupones(const FiltroCuotas& filtro)
 
 void ImpresionDeCuotas(bool datosCuponOk, bool creditoSeleccionado, int filasCuotas,
                        const std::function<void(bool)>& habilitarBoton,
-                       const std::function<void(const FiltroCuotas&)>& imprimir, const FiltroCuotas& filtro)
+                       const std::function<void(const ConsultaCuotas&)>& imprimir, const ConsultaCuotas& consulta)
 {
     if (!datosCuponOk) return;
     habilitarBoton(false);
@@ -220,5 +197,5 @@ void ImpresionDeCuotas(bool datosCuponOk, bool creditoSeleccionado, int filasCuo
         const std::function<void(bool)>& h;
         ~Rehabilitar() { h(true); }
     } rehabilitar{habilitarBoton};
-    if (DatosImpresionCuotasOk(creditoSeleccionado, filasCuotas)) imprimir(filtro);
+    if (DatosImpresionCuotasOk(creditoSeleccionado, filasCuotas)) imprimir(consulta);
 }

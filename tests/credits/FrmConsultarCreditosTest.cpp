@@ -2,16 +2,19 @@
 
 #include "credits/FrmConsultarCreditos.h"
 
+#include "core/datos/Opciones.h"
 #include "core/pantallas/AperturaPantallas.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/SelectorCliente.h"
 #include "credits/RegistroConsultaCreditos.h"
+#include "platform/report/Document.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
 #include "platform/widgets/ReportListModelView.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/TextBox.h"
+#include "reports/RegistroLayouts.h"
 #include "tests/credits/CarteraConsulta.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/FilasLista.h"
@@ -321,4 +324,227 @@ TEST_F(PantallaConsulta, UnFalloDeLaListaSeInformaConSuOrigen)
     // Nothing is shown from a list that faulted, and nothing can be printed from it.
     EXPECT_TRUE(creditos().isEmpty());
     EXPECT_EQ(botonesCredito(), QList<bool>({false, false, false, false}));
+}
+
+namespace {
+
+// Looks at the screen while a preview is up (the preview is modal: the print has not returned).
+class GrabadoraQueMira : public ServiciosGrabadora {
+public:
+    std::function<void()> alMostrar;
+    void vistaPrevia(const report::Document& documento, const QString& titulo) override
+    {
+        if (alMostrar) alMostrar();
+        ServiciosGrabadora::vistaPrevia(documento, titulo);
+    }
+};
+
+struct Cuota {
+    int credito, numero;
+    auto operator<=>(const Cuota&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Cuota& c) { return o << c.credito << '/' << c.numero; }
+
+class ImpresionesPantallaConsulta : public PantallaConsulta {
+protected:
+    void SetUp() override
+    {
+        RegistrarReportes();
+        PantallaConsulta::SetUp();
+        OpcionesSistema.empresa = u"CREDITOS DEL SUR"_s;
+        OpcionesSistema.modelofactura1 = true;
+    }
+
+    // The installment list as shown, and a print's rows read back from its credit and installment fields.
+    QList<Cuota> filasLista() const
+    {
+        QList<Cuota> r;
+        for (int i = 0; i < f->lvcuotas->rowCount(); ++i)
+            r.append({f->lvcuotas->cell(i, 2).toInt(), f->lvcuotas->cell(i, 3).toInt()});
+        return r;
+    }
+    static QList<Cuota> filasImpresas(const report::Document& d)
+    {
+        const QStringList creditos = d.texts(u"FieldCredito"_s), numeros = d.texts(u"FieldCuota"_s);
+        QList<Cuota> r;
+        for (int i = 0; i < std::min(creditos.size(), numeros.size()); ++i)
+            r.append({creditos[i].toInt(), numeros[i].section(u'/', 0, 0).toInt()});
+        EXPECT_EQ(creditos.size(), numeros.size());
+        return r;
+    }
+    // The list's rows by month of the first due date (the period the fixture writes), credit and number.
+    QList<Cuota> filasListaPorMes() const
+    {
+        QList<std::pair<QString, Cuota>> r;
+        for (int i = 0; i < f->lvcuotas->rowCount(); ++i)
+            r.append({f->lvcuotas->cell(i, 6).right(7), {f->lvcuotas->cell(i, 2).toInt(), f->lvcuotas->cell(i, 3).toInt()}});
+        std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
+            const QString ma = a.first.right(4) + a.first.left(2), mb = b.first.right(4) + b.first.left(2);
+            return ma != mb ? ma < mb : a.second < b.second;
+        });
+        QList<Cuota> cuotas;
+        for (const auto& [mes, c] : r) cuotas.append(c);
+        return cuotas;
+    }
+    const report::Document* unDocumento() const
+    {
+        EXPECT_EQ(g.s.documentos.size(), 1u);
+        return g.s.documentos.size() == 1 ? g.s.documentos.front().get() : nullptr;
+    }
+    void limpiar()
+    {
+        g.s.cajas.clear();
+        g.s.documentos.clear();
+        g.s.titulosVistaPrevia.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(ImpresionesPantallaConsulta, CadaBotonDelCreditoImprimeElCreditoSeleccionadoYLaListaLaDeLaPantalla)
+{
+    BaseDatos->Execute(u"UPDATE creditos SET tasa = 60 WHERE idcredito = 16"_s);  // the credit sheet prints it
+    clickCredito(*f->lvCreditos, 3);  // credit 16 of GOMEZ ANA, three collection lines
+    ASSERT_EQ(f->lvCreditos->cell(f->lvCreditos->selectedIndex(), 1), u"000016"_s);
+    const struct {
+        GradientButton* boton;
+        QString caption;
+        const char* campo;
+        QStringList textos;
+    } casos[] = {
+        {f->GGCmdHistorial, u"Imprimir historial de cobros de credito"_s, "LabelTitulo",
+         {u"Lista de cobros del credito N°:000016"_s}},
+        {f->GGCmdImprimirCredito, u"Datos del credito Nº:0000016"_s, "LabelTitulo", {u"Datos del credito Nº:000016"_s}},
+        {f->GGCmdImprimirPagare, {}, "FieldCliente", {u"GOMEZ ANA"_s}},
+        {f->GGCmdListadoCreditos, u"Lista de creditos"_s, "FieldNumCredito",
+         {u"000010"_s, u"000011"_s, u"000014"_s, u"000016"_s}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.boton->objectName().toStdString());
+        limpiar();
+        QTest::mouseClick(c.boton, Qt::LeftButton);
+        EXPECT_TRUE(g.s.cajas.isEmpty()) << g.s.errores().join(u'\n').toStdString();
+        const report::Document* d = unDocumento();
+        if (!d) continue;
+        if (!c.caption.isEmpty()) EXPECT_EQ(g.s.titulosVistaPrevia, QStringList{c.caption});
+        EXPECT_EQ(d->texts(QString::fromLatin1(c.campo)).mid(0, c.textos.size()), c.textos);
+    }
+    EXPECT_EQ(g.s.documentos.front()->texts(u"LabelTitulo"_s).value(0), u"Lista de creditos vigentes al: 15/03/2027"_s);
+
+    // The list print follows the mode and the client shown.
+    f->ComboOpciones->setListIndex(PorCliente);
+    fechas(QDate(2026, 1, 1), QDate(2027, 12, 31));
+    ASSERT_TRUE(EntregarCliente(u"CONSULTARCREDITOS"_s, 1, u"Perez Juan"_s));
+    limpiar();
+    QTest::mouseClick(f->GGCmdListadoCreditos, Qt::LeftButton);
+    if (const report::Document* d = unDocumento()) {
+        EXPECT_EQ(d->texts(u"FieldNumCredito"_s), (QStringList{u"000010"_s, u"000011"_s}));
+        EXPECT_EQ(d->texts(u"LabelTitulo"_s).value(0),
+                  u"Lista de creditos vigentes del cliente PEREZ JUAN a la fecha: 15/03/2027"_s);
+    }
+}
+
+TEST_F(ImpresionesPantallaConsulta, LasImpresionesDeCuotasTraenLasFilasDeLaListaCadaUnaEnSuOrden)
+{
+    struct Botones {
+        GradientButton* boton;
+        bool porMes;
+        QString titulo;  // without the range
+    };
+    const Botones botones[] = {
+        {f->GGCmdListadoCuotas, false, u"Listado de cuotas"_s},
+        {f->GGCmdListadoMes, true, u"Cuotas agrupadas por mes"_s},
+        {f->GGCmdImprimirCupones, false, {}},
+    };
+    auto comprobar = [&](const QString& rango) {
+        ASSERT_GT(f->lvcuotas->rowCount(), 1);
+        for (const Botones& b : botones) {
+            SCOPED_TRACE(b.boton->objectName().toStdString());
+            limpiar();
+            QTest::mouseClick(b.boton, Qt::LeftButton);
+            EXPECT_TRUE(g.s.cajas.isEmpty()) << g.s.errores().join(u'\n').toStdString();
+            const report::Document* d = unDocumento();
+            if (!d) continue;
+            EXPECT_EQ(filasImpresas(*d), b.porMes ? filasListaPorMes() : filasLista());
+            if (!b.titulo.isEmpty()) EXPECT_EQ(d->texts(u"LabelTitulo"_s).value(0), b.titulo + rango);
+        }
+    };
+    {
+        SCOPED_TRACE("every credit, by first due date");
+        f->ComboOrden->setListIndex(1);
+        f->CargarListaCuotas();
+        ASSERT_EQ(filasLista().size(), 9);
+        ASSERT_NE(filasLista(), filasListaPorMes());  // the month print's order is its own
+        comprobar({});
+    }
+    {
+        SCOPED_TRACE("the selected credit, overdue, in a due-date range");
+        f->ComboOrden->setListIndex(0);
+        f->ComboFiltroCreditos->setListIndex(1);
+        clickCredito(*f->lvCreditos, 0);  // credit 10
+        marcar(f->CheckPeriodo);
+        f->DTPicker3->setValue(QDate(2027, 1, 1));
+        f->DTPicker4->setValue(QDate(2027, 3, 31));
+        ASSERT_EQ(filasLista(), (QList<Cuota>{{10, 1}, {10, 4}, {10, 5}}));
+        comprobar(u" desde el: 01/01/2027 al 31/03/2027"_s);
+    }
+}
+
+TEST_F(ImpresionesPantallaConsulta, ElBotonDeCuotasSeApagaMientrasSuVistaEstaAbiertaYVuelveConCadaFinal)
+{
+    GrabadoraQueMira mira;
+    mira.fijarHoy(kHoyConsulta);
+    instalarServicios(&mira);
+    for (GradientButton* b : {f->GGCmdListadoCuotas, f->GGCmdListadoMes, f->GGCmdImprimirCupones}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        QList<bool> durante;
+        mira.alMostrar = [&] { durante << b->isEnabled() << b->gradientOn(); };
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(durante, (QList<bool>{false, true}));  // disabled, its fill unchanged
+        EXPECT_TRUE(b->isEnabled());
+    }
+    EXPECT_EQ(mira.documentos.size(), 3u);
+    EXPECT_TRUE(mira.cajas.isEmpty());
+    instalarServicios(&g.s);
+}
+
+TEST_F(ImpresionesPantallaConsulta, CadaNegativaDiceSuMensajeYNoMuestraNada)
+{
+    const struct {
+        const char* caso;
+        std::function<void()> preparar;
+        GradientButton* boton;
+        QStringList mensajes;
+    } casos[] = {
+        {"coupons with the coupon model off", [&] { OpcionesSistema.modelofactura1 = false; },
+         f->GGCmdImprimirCupones, {}},
+        {"no credit selected, installments listed", [&] { f->lvCreditos->clearSelection(); }, f->GGCmdListadoCuotas,
+         {u"No hay creditos seleccionados"_s}},
+        {"no credit selected, the month print", [&] { f->lvCreditos->clearSelection(); }, f->GGCmdListadoMes,
+         {u"No hay creditos seleccionados"_s}},
+        {"a credit without installments", [&] { clickCredito(*f->lvCreditos, 2); }, f->GGCmdImprimirCupones,
+         {u"No hay cuotas para imprimir"_s}},
+        {"a credit without collections", [&] { clickCredito(*f->lvCreditos, 2); }, f->GGCmdHistorial,
+         {u"El credito seleccionado N°:14 aun no tiene cobros"_s}},
+        {"an empty credit list",
+         [&] {
+             f->ComboOpciones->setListIndex(Todos);
+             fechas(QDate(2020, 1, 1), QDate(2020, 12, 31));
+         },
+         f->GGCmdListadoCreditos, {u"No hay creditos para imprimir"_s}},
+        {"an empty credit list, the history", [] {}, f->GGCmdHistorial, {}},
+    };
+    f->ComboFiltroCreditos->setListIndex(1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.preparar();
+        limpiar();
+        const bool habilitado = c.boton->isEnabled();
+        // A disabled button is clicked in code, as a stray click would reach it.
+        emit c.boton->clicked();
+        if (habilitado) EXPECT_TRUE(c.boton->isEnabled());
+        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), c.mensajes);
+        EXPECT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(u'\n').toStdString();
+        EXPECT_TRUE(g.s.documentos.empty());
+    }
 }

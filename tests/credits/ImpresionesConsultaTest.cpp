@@ -54,15 +54,16 @@ protected:
         }
     }
 
-    static FiltroCuotas Vigentes(Condicion extra = {})
+    // The installments of the current credits, or of one credit only.
+    static ConsultaCuotas Vigentes(std::int32_t credito = 0)
     {
-        FiltroCuotas f;
-        f.condicion.y(u"cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin"_s)
-            .y(u"creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL"_s)
-            .y(extra);
-        return f;
+        ConsultaCuotas c;
+        c.creditos.modo = ModoConsulta::Vigentes;
+        c.cuotas.soloCreditoSeleccionado = credito != 0;
+        c.cuotas.idcreditoSeleccionado = credito;
+        return c;
     }
-    static FiltroCuotas Ninguna() { return Vigentes(Condicion(u"cuotas.idcredito = :c"_s, {{u":c"_s, 99}})); }
+    static ConsultaCuotas Ninguna() { return Vigentes(99); }
 
     const report::Document& Documento() const
     {
@@ -92,7 +93,10 @@ TEST_F(ImpresionesConsultaTest, CadaGuardaYCadaResultadoVacioDiceSuMensajeYNoMue
         {"lista de cuotas vacia", [] { EXPECT_FALSE(DatosImpresionCuotasOk(true, 0)); }, u"No hay cuotas para imprimir"_s},
         {"historial sin cobros", [] { ImprimirHistorialCredito(8); }, u"El credito seleccionado N°:8 aun no tiene cobros"_s},
         {"consulta de creditos vacia",
-         [] { ImprimirListadoCreditos({Condicion(u"creditos.idcliente = :cli"_s, {{u":cli"_s, 0}}), {}, {}, {}, {}}); },
+         [] {
+             ImprimirListadoCreditos(
+                 {{ModoConsulta::PorCliente, 0, QDate(2000, 1, 1), QDate(2099, 12, 31), true, true}, {}});
+         },
          u"No hay creditos para imprimir"_s},
         {"listado de cuotas vacio", [] { ImprimirListadoCuotas(Ninguna()); }, u"No hay cuotas para imprimir"_s},
         {"cuotas por mes vacio", [] { ImprimirCuotasPorMes(Ninguna()); }, u"No hay cuotas para imprimir"_s},
@@ -121,11 +125,10 @@ TEST_F(ImpresionesConsultaTest, CadaGuardaYCadaResultadoVacioDiceSuMensajeYNoMue
 
 TEST_F(ImpresionesConsultaTest, CadaImpresionMuestraSuDocumentoConSuTituloYSuLeyenda)
 {
-    FiltroCuotas conPeriodo = Vigentes();
-    conPeriodo.porPeriodo = true, conPeriodo.desde = QDate(2027, 3, 1), conPeriodo.hasta = QDate(2027, 5, 31);
-    conPeriodo.condicion.y(u"cuotas.fechavencimiento1 >= :d3 AND cuotas.fechavencimiento1 <= :d4"_s,
-                           {{u":d3"_s, conPeriodo.desde}, {u":d4"_s, conPeriodo.hasta}});
-    const Condicion vigentes(u"creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL"_s);
+    ConsultaCuotas conPeriodo = Vigentes();
+    conPeriodo.cuotas.periodo = true;
+    conPeriodo.cuotas.desdeVencimiento = QDate(2027, 3, 1), conPeriodo.cuotas.hastaVencimiento = QDate(2027, 5, 31);
+    const ConsultaCreditos vigentes{{ModoConsulta::Vigentes}, {}};
     const struct {
         const char* caso;
         std::function<void()> imprimir;
@@ -136,7 +139,7 @@ TEST_F(ImpresionesConsultaTest, CadaImpresionMuestraSuDocumentoConSuTituloYSuLey
     } casos[] = {
         {"historial", [] { ImprimirHistorialCredito(7); }, u"Imprimir historial de cobros de credito"_s,
          u"Lista de cobros del credito N°:000007"_s, "FieldCobrador", {u"000007"_s}, "FieldCredito"},
-        {"lista de creditos", [&] { ImprimirListadoCreditos({vigentes, u"Consultar creditos vigentes"_s, {}, {}, {}}); },
+        {"lista de creditos", [&] { ImprimirListadoCreditos(vigentes); },
          u"Lista de creditos"_s, u"Lista de creditos vigentes al: 15/03/2027"_s, "FieldCuotasVencidas",
          {u"000007"_s, u"000008"_s}, "FieldNumCredito"},
         {"listado de cuotas", [] { ImprimirListadoCuotas(Vigentes()); }, u"Imprimir listado de cuotas de creditos"_s,
@@ -148,7 +151,7 @@ TEST_F(ImpresionesConsultaTest, CadaImpresionMuestraSuDocumentoConSuTituloYSuLey
         {"cuotas por mes", [&] { ImprimirCuotasPorMes(conPeriodo); }, u"Imprimir cuotas agrupadas por mes"_s,
          u"Cuotas agrupadas por mes desde el: 01/03/2027 al 31/05/2027"_s, "FieldTotalSaldo",
          {u"000007"_s, u"000008"_s, u"000007"_s, u"000008"_s}, "FieldCredito"},
-        {"cupones", [] { ImprimirCupones(Vigentes(Condicion(u"cuotas.idcredito = :c"_s, {{u":c"_s, 8}}))); },
+        {"cupones", [] { ImprimirCupones(Vigentes(8)); },
          u"Imprimir cuotas / cupones de creditos"_s, {}, "LabelTalon", {u"0000008"_s, u"0000008"_s}, "FieldCredito"},
     };
     for (const auto& c : casos) {
@@ -207,8 +210,8 @@ TEST_F(ImpresionesConsultaTest, TituloDeLaListaDeCreditosPorModo)
 
 TEST_F(ImpresionesConsultaTest, LasCuotasSalenEnElOrdenDeLaPantallaYPorMesSiemprePorPeriodo)
 {
-    FiltroCuotas f = Vigentes();
-    f.orden = OrdenCuotas::VencimientoCredito;
+    ConsultaCuotas f = Vigentes();
+    f.cuotas.orden = 1;  // Vencimiento-Credito
     ImprimirListadoCuotas(f);
     ImprimirCuotasPorMes(f);
     SinErrores();
@@ -220,7 +223,7 @@ TEST_F(ImpresionesConsultaTest, LasCuotasSalenEnElOrdenDeLaPantallaYPorMesSiempr
     const report::Document& mes = *g.s.documentos[1];
     // By client: GOMEZ (credit 8) before PEREZ (credit 7), whatever the letter case.
     base.ejecutar(u"UPDATE clientes SET apellido = 'gomez' WHERE Idcliente = 2"_s);
-    f.orden = OrdenCuotas::ClienteCreditoCuota;
+    f.cuotas.orden = 2;  // Cliente-Credito-Cuota
     ImprimirListadoCuotas(f);
     ASSERT_EQ(g.s.documentos.size(), 3u);
     EXPECT_EQ(g.s.documentos[2]->texts(u"FieldCuota"_s),
@@ -238,7 +241,7 @@ TEST_F(ImpresionesConsultaTest, CuponesConLosDatosDelPrestamistaYNadaConElModelo
     OpcionesSistema.iva = u"IVA RESPONSABLE INSCRIPTO"_s;
     OpcionesSistema.lugarespago = u"Casa central y sucursales"_s;
     OpcionesSistema.horarioatencion = {};
-    const FiltroCuotas credito7 = Vigentes(Condicion(u"cuotas.idcredito = :c"_s, {{u":c"_s, 7}}));
+    const ConsultaCuotas credito7 = Vigentes(7);
     ImprimirCupones(credito7);
     SinErrores();
     const report::Document& d = Documento();
@@ -259,10 +262,10 @@ TEST_F(ImpresionesConsultaTest, CuponesConLosDatosDelPrestamistaYNadaConElModelo
 
 TEST_F(ImpresionesConsultaTest, ElBotonDeCuotasSeApagaMientrasImprimeYVuelveAEncenderse)
 {
-    const FiltroCuotas filtro = Vigentes();
+    const ConsultaCuotas filtro = Vigentes();
     QStringList pasos;
     auto boton = [&](bool encendido) { pasos << (encendido ? u"encendido"_s : u"apagado"_s); };
-    auto imprimir = [&](const FiltroCuotas&) { pasos << u"imprime"_s; };
+    auto imprimir = [&](const ConsultaCuotas&) { pasos << u"imprime"_s; };
 
     ImpresionDeCuotas(false, true, 4, boton, imprimir, filtro);
     EXPECT_TRUE(pasos.isEmpty());  // the coupon-number check refused: nothing at all
@@ -276,7 +279,7 @@ TEST_F(ImpresionesConsultaTest, ElBotonDeCuotasSeApagaMientrasImprimeYVuelveAEnc
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{u"No hay creditos seleccionados"_s});
 
     pasos.clear();
-    EXPECT_THROW(ImpresionDeCuotas(true, true, 4, boton, [](const FiltroCuotas&) { throw std::runtime_error("x"); },
+    EXPECT_THROW(ImpresionDeCuotas(true, true, 4, boton, [](const ConsultaCuotas&) { throw std::runtime_error("x"); },
                                    filtro),
                  std::runtime_error);
     EXPECT_EQ(pasos, (QStringList{u"apagado"_s, u"encendido"_s}));

@@ -1,11 +1,15 @@
 #pragma once
 // The credit query screen over the query test portfolio: each mode, a credit selected with its
-// installments, and the filters at work. Included by main.cpp.
+// installments, the filters at work, and the first page of each of its seven prints (the three
+// installment prints also as PDF). Included by main.cpp.
 
+#include "core/datos/Opciones.h"
 #include "core/pantallas/MDIPrincipal.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/SelectorCliente.h"
 #include "credits/FrmConsultarCreditos.h"
+#include "platform/report/Document.h"
+#include "platform/report/Painter.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/ReportListView.h"
@@ -13,11 +17,12 @@
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <functional>
 
 inline void FotosConsultaCreditos(MDIPrincipal& m, ServiciosGrabadora& servicios,
                                   const std::function<void(const QImage&, const QString&)>& guardar,
-                                  const std::function<void()>& asentar)
+                                  const std::function<void()>& asentar, const QString& carpeta)
 {
     servicios.fijarHoy(kHoyConsulta);
     CargarCarteraConsulta();
@@ -62,6 +67,37 @@ inline void FotosConsultaCreditos(MDIPrincipal& m, ServiciosGrabadora& servicios
     f->DTPicker3->setValue(QDate(2027, 3, 1));
     f->DTPicker4->setValue(QDate(2027, 3, 31));
     foto(QStringLiteral("filtro-periodo"));
+
+    // The prints, from the current credits with the last one selected and all their installments.
+    BaseDatos->Execute(QStringLiteral("UPDATE creditos SET tasa = 60"));
+    OpcionesSistema.modelofactura1 = true;
+    f->CheckPeriodo->setChecked(false);
+    f->CheckVencidas->setChecked(false);
+    f->ComboFiltroCreditos->setListIndex(0);
+    f->lvCreditos->selectRow(f->lvCreditos->rowCount() - 1);
+    f->CargarListaCuotas();
+    const struct {
+        widgets::GradientButton* boton;
+        const char* nombre;
+        bool pdf;
+    } impresiones[] = {
+        {f->GGCmdHistorial, "ARHistorialCredito", false}, {f->GGCmdImprimirPagare, "ARPagare", false},
+        {f->GGCmdImprimirCredito, "ARCreditosDatos", false}, {f->GGCmdListadoCreditos, "ARCreditosLista", false},
+        {f->GGCmdListadoCuotas, "ARCuotasLista", true}, {f->GGCmdListadoMes, "ARCuotasListaMes", true},
+        {f->GGCmdImprimirCupones, "ARCuotasCupones", true},
+    };
+    for (const auto& i : impresiones) {
+        const std::size_t antes = servicios.documentos.size();
+        i.boton->click();
+        const QString nombre = QStringLiteral("FrmConsultarCreditos-") + QString::fromLatin1(i.nombre);
+        if (servicios.documentos.size() == antes) {
+            std::printf("ERROR %s: no preview\n", qPrintable(nombre));
+            continue;
+        }
+        const report::Document& d = *servicios.documentos.back();
+        guardar(report::renderPage(d, 0, 110), nombre);
+        if (i.pdf) report::writePdf(d, QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")));
+    }
     f->closeScreen();
     asentar();
 }

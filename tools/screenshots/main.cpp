@@ -367,7 +367,7 @@ int main(int argc, char** argv)
     // Last: these replace the sample rows with portfolios of their own.
     for (const char* tabla : {"ingresos", "cuotas", "creditos", "clientes", "templistadeudores"})
         bd.ejecutar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabla));
-    FotosConsultaCreditos(m, servicios.s, guardar, asentar);
+    FotosConsultaCreditos(m, servicios.s, guardar, asentar, carpetaSalida);
     ScreenRegistry::instance().closeAll();
     FotosCobranza(servicios.s, foto, guardar, carpetaSalida);
     for (const QString& e : servicios.s.errores()) std::printf("error box: %s\n", qPrintable(e));
