@@ -122,13 +122,12 @@ ARClientesDatos::ARClientesDatos()
                         QString::fromUtf8(r.caption), caption);
                 const QString contenido = QString::fromLatin1(r.contenido);
                 const bool escrito = contenido.startsWith(u"Field"_s);
-                const TextStyle estilo = valor;
                 const Twips x = x0 + 100 + anchoCaption;
                 // The observations hold up to 255 characters: half the sheet's width and two lines would cut them;
                 // the lines under the right column's last one run the whole width too.
                 const Twips w = r.todoElAncho ? ancho - x - 160 : mitad - anchoCaption - 260;
                 d.field(NombreCampo(r.contenido), QRect(x, arriba, w, h - 60),
-                        escrito ? QString() : contenido, QString::fromLatin1(r.formato), estilo);
+                        escrito ? QString() : contenido, QString::fromLatin1(r.formato), valor);
                 if (std::find(topes.begin(), topes.end(), arriba) == topes.end()) topes.push_back(arriba);
                 yy += h;
             }
