@@ -7,6 +7,7 @@
 #include "platform/report/Row.h"
 #include "platform/types/NumberText.h"
 #include "reports/Apariencia.h"
+#include "reports/FilasQueCrecen.h"
 
 #include <algorithm>
 
@@ -56,8 +57,8 @@ ARClientesDatos::ARClientesDatos()
           {"Ciudad:", "cadciudad"},
           {"Edad:", "FieldEdad"},
           {"Telefono:", "telefono"},
-          {"Domicilio Postal:", "domicilio"},
-          {"E-Mail:", "codigodescuento"},
+          {"Domicilio Postal:", "domicilio", "", 1, true},
+          {"E-Mail:", "codigodescuento", "", 1, true},
           {"Observaciones:", "observaciones", "", 3, true}},
          {{"Barrio/zona:", "nacionalidad"},
           {"Fecha Nacimiento:", "fechanacimiento", "dd/mm/yyyy"},
@@ -91,11 +92,14 @@ ARClientesDatos::ARClientesDatos()
     };
 
     const TextStyle barra = TextStyle{}.size(90).setBold().colored(Qt::white).aligned(Align::Center).middle();
-    const TextStyle caption = TextStyle{}.size(90).setBold().middle();
-    const TextStyle valor = TextStyle{}.size(80).middle();
+    // Every line wraps: a register entry of 50 characters takes two lines of half the sheet, and its row
+    // grows for them (the caption stays beside the value's middle).
+    const TextStyle caption = TextStyle{}.size(90).setBold().middle().wrapped();
+    const TextStyle valor = TextStyle{}.size(80).middle().wrapped();
     const Twips alto = 300, mitad = ancho / 2;
     const Twips anchoCaption = 2350;
     int n = 0;
+    std::vector<Twips> topes;
     for (const Bloque& b : bloques) {
         ++n;
         d.shape(u"ShapeBarra"_s + QString::number(n), QRect(0, y, ancho, 320), AzulAcero);
@@ -112,17 +116,19 @@ ARClientesDatos::ARClientesDatos()
             Twips yy = y + 60;
             for (const Renglon& r : renglones) {
                 const Twips h = r.filas * alto;
-                d.label(NombreLabel(r.contenido), QRect(x0 + 100, yy, anchoCaption, alto), QString::fromUtf8(r.caption),
-                        caption);
+                // A margin above and below each line, kept when its row grows.
+                const Twips arriba = yy + 30;
+                d.label(NombreLabel(r.contenido), QRect(x0 + 100, arriba, anchoCaption, alto - 60),
+                        QString::fromUtf8(r.caption), caption);
                 const QString contenido = QString::fromLatin1(r.contenido);
                 const bool escrito = contenido.startsWith(u"Field"_s);
-                TextStyle estilo = valor;
-                if (r.filas > 1) estilo = TextStyle(valor).wrapped();
                 const Twips x = x0 + 100 + anchoCaption;
-                // The observations hold up to 255 characters: half the sheet's width and two lines would cut them.
+                // The observations hold up to 255 characters: half the sheet's width and two lines would cut them;
+                // the lines under the right column's last one run the whole width too.
                 const Twips w = r.todoElAncho ? ancho - x - 160 : mitad - anchoCaption - 260;
-                d.field(NombreCampo(r.contenido), QRect(x, yy, w, h),
-                        escrito ? QString() : contenido, QString::fromLatin1(r.formato), estilo);
+                d.field(NombreCampo(r.contenido), QRect(x, arriba, w, h - 60),
+                        escrito ? QString() : contenido, QString::fromLatin1(r.formato), valor);
+                if (std::find(topes.begin(), topes.end(), arriba) == topes.end()) topes.push_back(arriba);
                 yy += h;
             }
         };
@@ -130,6 +136,8 @@ ARClientesDatos::ARClientesDatos()
         columna(b.derecha, mitad);
         y += total * alto + 120 + 160;
     }
+    // One client a page; the band is as tall as its blocks, so rows that grow still leave it on its page.
+    d.height = y;
 
     d.formatOrigin = u"Error en reporte ARDatosClientes-2"_s;
     d.onFormat = [](const BandContext& c) {
@@ -151,4 +159,6 @@ ARClientesDatos::ARClientesDatos()
         const std::int32_t id = c.row->Fields(u"idcliente"_s).toLong();
         c.band[u"FieldSaldo"_s].setText(SinFalloInformado([&] { return ObtenerSaldoCliente(id); }).texto());
     };
+    std::sort(topes.begin(), topes.end());
+    FilasQueCrecen(d, topes);
 }

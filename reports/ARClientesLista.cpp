@@ -25,14 +25,16 @@ ARClientesLista::ARClientesLista()
         const char* formato;
         Twips ancho;
         Align alineacion;
+        bool envuelve = false;
     };
-    const Twips anchoSaldo = 1500;
+    // A client's balance adds all its credits: up to 99,999,999,999.99.
+    const Twips anchoSaldo = 1700;
     const Col cols[] = {
         {"Cliente Nº", "FieldNumLegajo", "numlegajo", "000000", 1000, Align::Left},
-        {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left},
-        {"D.N.I", "FieldDocumento", "numdocumento", "", 1300, Align::Left},
-        {"Telefono", "FieldTelefono", "telefono", "", 1300, Align::Left},
-        {"Domicilio", "FieldDomicilio", "domicilio", "", ancho - 60 - 6600 - anchoSaldo, Align::Left},
+        {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left, true},
+        {"D.N.I", "FieldDocumento", "numdocumento", "", 1300, Align::Left, true},
+        {"Telefono", "FieldTelefono", "telefono", "", 1300, Align::Left, true},
+        {"Domicilio", "FieldDomicilio", "domicilio", "", ancho - 60 - 6600 - anchoSaldo, Align::Left, true},
         {"Saldo $", "FieldSaldo", "", "$#,##0.00", anchoSaldo, Align::Right},
     };
     std::vector<Columna> captions;
@@ -43,13 +45,14 @@ ARClientesLista::ARClientesLista()
     }
     BarraColumnas(ph, 1100, 340, captions, 90);
 
-    Band& d = addBand(Section::Detail, 300);
-    d.background = Celeste;
-    d.line(u"LineFila"_s, QPoint(0, 299), QPoint(ancho, 299), 10, Qt::gray);
+    // Long names, documents, telephones and addresses take further lines; the row's rule stays under them.
+    Band& d = BandaDetalle(*this, 300);
+    d.canGrow = true;
     x = 60;
     for (const Col& c : cols) {
         d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 60, 260), QString::fromLatin1(c.columna),
-                QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
+                QString::fromLatin1(c.formato),
+                TextStyle{}.size(80).middle().aligned(c.alineacion).wrapped(c.envuelve));
         x += c.ancho;
     }
     d.formatOrigin = u"Error en reporte ARListadoClientes-2"_s;

@@ -35,31 +35,31 @@ ARCuotasCupones::ARCuotasCupones()
     const TextStyle numero = TextStyle{}.size(90);
 
     // The lender's block; each option text takes two lines where it needs them.
-    d.shape(u"ShapeEmpresa"_s, QRect(0, 40, cupon, 1490), CianClaro, {}, 120);
-    d.shape(u"FrameDatosEmpresa"_s, QRect(60, 80, cupon - 1320, 1410), {}, Qt::lightGray);
+    d.shape(u"ShapeEmpresa"_s, QRect(0, 40, cupon, 1510), CianClaro, {}, 120);
+    d.shape(u"FrameDatosEmpresa"_s, QRect(60, 80, cupon - 1320, 1430), {}, Qt::lightGray);
     d.label(u"LabelEmpresa"_s, QRect(140, 100, cupon - 1480, 280), {}, TextStyle{}.size(100).setBold());
     const Twips tercio = (cupon - 1480) / 3;
-    d.label(u"LabelCuit"_s, QRect(140, 400, tercio - 60, 370), {}, dosLineas);
-    d.label(u"LabelIngresosBrutos"_s, QRect(140 + tercio, 400, tercio - 60, 370), {}, dosLineas);
-    d.label(u"LabelIva"_s, QRect(140 + 2 * tercio, 400, tercio - 60, 370), {}, dosLineas);
+    // Each pair of lines ends above the next.
+    d.label(u"LabelCuit"_s, QRect(140, 390, tercio - 60, 370), {}, dosLineas);
+    d.label(u"LabelIngresosBrutos"_s, QRect(140 + tercio, 390, tercio - 60, 370), {}, dosLineas);
+    d.label(u"LabelIva"_s, QRect(140 + 2 * tercio, 390, tercio - 60, 370), {}, dosLineas);
     d.label(u"LabelLugaresPago"_s, QRect(140, 760, cupon - 1480, 370), {}, dosLineas);
-    d.label(u"LabelHorarioAtencion"_s, QRect(140, 1110, cupon - 1480, 370), {}, dosLineas);
+    d.label(u"LabelHorarioAtencion"_s, QRect(140, 1130, cupon - 1480, 370), {}, dosLineas);
     PonerLogotipo(d, cupon, 360);
 
-    // The client.
-    const Twips yCli = 1590;
-    d.shape(u"ShapeCliente"_s, QRect(0, yCli, 6300, 1250), {}, Qt::darkGray, 90);
+    // The client: a name of 101 characters and a telephone list of 50 take two lines each.
+    const Twips yCli = 1590, xCre = 6900;
+    d.shape(u"ShapeCliente"_s, QRect(0, yCli, xCre - 100, 1250), {}, Qt::darkGray, 90);
     d.label(u"LabelSrSra"_s, QRect(100, yCli + 50, 880, 250), u"Sr / Sra"_s, caption);
-    d.field(u"FieldCliente"_s, QRect(1000, yCli + 60, 5200, 370), u"cliente"_s, {}, dosLineas);
+    d.field(u"FieldCliente"_s, QRect(1000, yCli + 60, xCre - 1200, 370), u"cliente"_s, {}, dosLineas);
     d.label(u"LabelDomicilio"_s, QRect(100, yCli + 450, 880, 250), u"Domicilio"_s, caption);
-    d.field(u"FieldDomicilio"_s, QRect(1000, yCli + 460, 5200, 370), u"domicilio"_s, {}, dosLineas);
+    d.field(u"FieldDomicilio"_s, QRect(1000, yCli + 460, xCre - 1200, 370), u"domicilio"_s, {}, dosLineas);
     d.label(u"LabelCiudad"_s, QRect(100, yCli + 850, 880, 250), u"Ciudad"_s, caption);
     d.field(u"FieldLocalidad"_s, QRect(1000, yCli + 860, 2700, 370), u"localidad"_s, {}, dosLineas);
     d.label(u"LabelTel"_s, QRect(3750, yCli + 850, 450, 250), u"Tel:"_s, caption);
-    d.field(u"FieldTelefono"_s, QRect(4200, yCli + 860, 2000, 370), u"telefono"_s, {}, dosLineas);
+    d.field(u"FieldTelefono"_s, QRect(4200, yCli + 860, xCre - 4400, 370), u"telefono"_s, {}, dosLineas);
 
-    // The credit.
-    const Twips xCre = 6400;
+    // The credit: numbers of seven digits.
     d.shape(u"ShapeCredito"_s, QRect(xCre, yCli, cupon - xCre, 1250), {}, Qt::darkGray, 90);
     d.label(u"LabelCredito"_s, QRect(xCre + 120, yCli + 100, 1300, 280), u"Credito Nº"_s, caption);
     d.field(u"FieldCredito"_s, QRect(xCre + 1500, yCli + 100, 1500, 280), u"idcredito"_s, u"0000000"_s, numero);
@@ -68,7 +68,7 @@ ARCuotasCupones::ARCuotasCupones()
     d.label(u"LabelBarra"_s, QRect(xCre + 1950, yCli + 480, 150, 280), u"/"_s, numero);
     d.field(u"FieldNumCuotas"_s, QRect(xCre + 2100, yCli + 480, 700, 280), u"numcuotas"_s, {}, numero);
     d.label(u"LabelCupon"_s, QRect(xCre + 120, yCli + 860, 1300, 280), u"Cupon  Nº"_s, caption);
-    d.field(u"FieldCupon"_s, QRect(xCre + 1500, yCli + 860, 1800, 280), u"numfactura"_s, u"0000000"_s, numero);
+    d.field(u"FieldCupon"_s, QRect(xCre + 1500, yCli + 860, 1500, 280), u"numfactura"_s, u"0000000"_s, numero);
 
     // Along the right edge, read from the bottom up.
     d.label(u"LabelTalon"_s, QRect(ancho - 420, 120, 380, 3600), u"TALON CLIENTE"_s,

@@ -42,13 +42,17 @@ ARDeudoresLista::ARDeudoresLista()
     // Two lines for the longer captions.
     BarraColumnas(ph, 1080, 520, captions, 80);
 
+    // Long names and telephone lists take further lines; the row's rule stays under them.
     Band& d = BandaDetalle(*this, 300);
+    d.canGrow = true;
     x = 60;
     for (const Col& c : cols) {
         d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),
                 QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
         x += c.ancho;
     }
+    d[u"FieldCliente"_s].style.wrap = true;
+    d[u"FieldTelefono"_s].style.wrap = true;
     d.formatOrigin = u"Error en reporte ARListadoDeudores-1"_s;
     d.onFormat = [this](const BandContext& c) {
         // The client number is stored as text; a numeric one prints padded, as on the screen.

@@ -44,13 +44,17 @@ ARIngresosLista::ARIngresosLista()
     // Two lines for the longer captions.
     BarraColumnas(ph, 1080, 520, captions, 80);
 
+    // Long client and collector names take further lines; the row's rule stays under them.
     Band& d = BandaDetalle(*this, 300);
+    d.canGrow = true;
     x = 60;
     for (const Col& c : cols) {
         d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),
                 QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
         x += c.ancho;
     }
+    d[u"FieldCliente"_s].style.wrap = true;
+    d[u"FieldCobrador"_s].style.wrap = true;
     d.formatOrigin = u"Error en ARListadoCuotasCobradas-1"_s;
     d.onFormat = [](const BandContext& c) {
         c.band[u"FieldCuota"_s].setText(text(c.row, u"numcuota"_s) + u"/"_s + text(c.row, u"numcuotas"_s));

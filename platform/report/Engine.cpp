@@ -150,9 +150,12 @@ private:
     {
         int h = b.height;
         if (!b.canGrow) return h;
+        // A text that takes more lines pushes the band's bottom down and keeps the margin the design gave
+        // under its box, so the next row does not start right under its last line.
         for (const auto& c : b.controls())
             if (c->visible && isText(*c) && c->style.wrap)
-                h = std::max(h, c->rect.top() + layoutText(textOf(*c), c->style, c->rect, true).height);
+                h = std::max(h, c->rect.top() + layoutText(textOf(*c), c->style, c->rect, true).height +
+                                    std::max(0, b.height - c->rect.top() - c->rect.height()));
         return h;
     }
 

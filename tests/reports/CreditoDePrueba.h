@@ -15,6 +15,19 @@
 
 namespace report { class Report; }
 
+// The installment columns the three layouts read, as the credit query selects them.
+inline const QString kSqlCuotasDeLista =
+    QStringLiteral("SELECT clientes.apellido || ' ' || clientes.nombre AS cliente, clientes.domicilio AS domicilio,"
+    " clientes.cadciudad AS localidad, clientes.telefono AS telefono, creditos.numcuotas AS numcuotas,"
+    " cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, cuotas.numfactura AS numfactura,"
+    " cuotas.periodo AS periodo, cuotas.fechavencimiento1 AS fechavencimiento1,"
+    " cuotas.fechavencimiento2 AS fechavencimiento2, cuotas.importevencimiento1 AS importetotal,"
+    " cuotas.importevencimiento2 AS importevencimiento2, cuotas.fechacobro AS fechacobro,"
+    " cuotas.importecobrado AS importecobrado, cuotas.fecharefinanciacion AS fecharefinanciacion,"
+    " cuotas.cuotacomodin AS cuotacomodin, cuotas.cobrosparciales AS cobrosparciales"
+    " FROM clientes JOIN creditos ON clientes.idcliente = creditos.idcliente"
+    " JOIN cuotas ON creditos.idcredito = cuotas.idcredito");
+
 class PruebaImpresion : public ::testing::Test {
 protected:
     void SetUp() override;

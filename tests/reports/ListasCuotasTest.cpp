@@ -20,19 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The installment columns the three layouts read, as the credit query selects them.
-const QString kCuotas =
-    u"SELECT clientes.apellido || ' ' || clientes.nombre AS cliente, clientes.domicilio AS domicilio,"
-    " clientes.cadciudad AS localidad, clientes.telefono AS telefono, creditos.numcuotas AS numcuotas,"
-    " cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, cuotas.numfactura AS numfactura,"
-    " cuotas.periodo AS periodo, cuotas.fechavencimiento1 AS fechavencimiento1,"
-    " cuotas.fechavencimiento2 AS fechavencimiento2, cuotas.importevencimiento1 AS importetotal,"
-    " cuotas.importevencimiento2 AS importevencimiento2, cuotas.fechacobro AS fechacobro,"
-    " cuotas.importecobrado AS importecobrado, cuotas.fecharefinanciacion AS fecharefinanciacion,"
-    " cuotas.cuotacomodin AS cuotacomodin, cuotas.cobrosparciales AS cobrosparciales"
-    " FROM clientes JOIN creditos ON clientes.idcliente = creditos.idcliente"
-    " JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s;
-
 QString Normalizado(QString t) { return t.replace(QRegularExpression(u"\\s+"_s), u" "_s); }
 
 // The texts of a control printed inside each Detail band of the document, coupon by coupon.
@@ -73,7 +60,7 @@ protected:
     std::unique_ptr<report::Report> Layout(const char* nombre, const QString& donde, const QString& orden)
     {
         std::unique_ptr<report::Report> r = CrearReporte(QString::fromLatin1(nombre));
-        r->setData(BaseDatos->OpenRecordset(kCuotas + donde + orden));
+        r->setData(BaseDatos->OpenRecordset(kSqlCuotasDeLista + donde + orden));
         if (r->band(report::Section::GroupHeader1)) r->section(report::Section::GroupHeader1).groupField = u"periodo"_s;
         return r;
     }

@@ -229,6 +229,25 @@ TEST(ReportEngine, AFaultInAnUntrappedHookIsLeftToTheOpener)
     EXPECT_EQ(reported, 0);
 }
 
+TEST(ReportEngine, AGrownRowKeepsTheMarginUnderItsLastLine)
+{
+    report::Report r;
+    auto& d = r.addBand(Section::Detail, 300);
+    d.canGrow = true;
+    d.field(QStringLiteral("FieldCliente"), {0, 20, 1500, 260}, {}, {}, TextStyle().wrapped())
+        .setText(QStringLiteral("FERNANDEZ DE LA SERNA GUTIERREZ MARIA DE LOS ANGELES"));
+    d.field(QStringLiteral("FieldCorto"), {1600, 20, 1500, 260}, {}, {}, TextStyle().wrapped())
+        .setText(QStringLiteral("PEREZ"));
+    const Document doc = Engine().run(r);
+    const auto band = bandsOf(doc, 0, Section::Detail).front()->rect;
+    const auto lineas = doc.find(0, QStringLiteral("FieldCliente"));
+    ASSERT_GT(lineas.size(), 2u);
+    EXPECT_EQ(band.bottom() - lineas.back()->rect.bottom(), 20);
+    // A row whose texts fit keeps its height.
+    d[QStringLiteral("FieldCliente")].setText(QStringLiteral("GOMEZ"));
+    EXPECT_EQ(bandsOf(Engine().run(r), 0, Section::Detail).front()->rect.height(), 300);
+}
+
 TEST(ReportEngine, ACanGrowBandHoldsItsWholeParagraph)
 {
     report::Report r;
