@@ -18,43 +18,19 @@ ARClientesLista::ARClientesLista()
     Band& ph = addBand(Section::PageHeader, 1500);
     BloqueTitulo(ph, ancho);
 
-    struct Col {
-        const char* caption;
-        const char* campo;
-        const char* columna;
-        const char* formato;
-        Twips ancho;
-        Align alineacion;
-        bool envuelve = false;
-    };
     // A client's balance adds all its credits: up to 99,999,999,999.99.
     const Twips anchoSaldo = 1700;
-    const Col cols[] = {
-        {"Cliente Nº", "FieldNumLegajo", "numlegajo", "000000", 1000, Align::Left},
-        {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left, true},
-        {"D.N.I", "FieldDocumento", "numdocumento", "", 1300, Align::Left, true},
-        {"Telefono", "FieldTelefono", "telefono", "", 1300, Align::Left, true},
-        {"Domicilio", "FieldDomicilio", "domicilio", "", ancho - 60 - 6600 - anchoSaldo, Align::Left, true},
-        {"Saldo $", "FieldSaldo", "", "$#,##0.00", anchoSaldo, Align::Right},
-    };
-    std::vector<Columna> captions;
-    Twips x = 60;
-    for (const Col& c : cols) {
-        captions.push_back({QString::fromUtf8(c.caption), x, c.ancho - 60, c.alineacion});
-        x += c.ancho;
-    }
-    BarraColumnas(ph, 1100, 340, captions, 90);
-
     // Long names, documents, telephones and addresses take further lines; the row's rule stays under them.
     Band& d = BandaDetalle(*this, 300);
     d.canGrow = true;
-    x = 60;
-    for (const Col& c : cols) {
-        d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 60, 260), QString::fromLatin1(c.columna),
-                QString::fromLatin1(c.formato),
-                TextStyle{}.size(80).middle().aligned(c.alineacion).wrapped(c.envuelve));
-        x += c.ancho;
-    }
+    ColumnasDeLista(ph, 1100, 340, d,
+                    {{"Cliente Nº", "FieldNumLegajo", "numlegajo", "000000", 1000, Align::Left},
+                     {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left, true},
+                     {"D.N.I", "FieldDocumento", "numdocumento", "", 1300, Align::Left, true},
+                     {"Telefono", "FieldTelefono", "telefono", "", 1300, Align::Left, true},
+                     {"Domicilio", "FieldDomicilio", "domicilio", "", ancho - 60 - 6600 - anchoSaldo, Align::Left, true},
+                     {"Saldo $", "FieldSaldo", "", "$#,##0.00", anchoSaldo, Align::Right}},
+                    60, 90);
     d.formatOrigin = u"Error en reporte ARListadoClientes-2"_s;
     d.onFormat = [this](const BandContext& c) {
         // The client number is kept as text; one that is a number prints in six digits.

@@ -18,47 +18,24 @@ ARCreditosLista::ARCreditosLista()
     Band& ph = addBand(Section::PageHeader, 1550);
     BloqueTitulo(ph, ancho);
 
-    struct Col {
-        const char* caption;
-        const char* campo;
-        const char* columna;
-        const char* formato;
-        Twips ancho;
-        Align alineacion;
-    };
+    Band& d = BandaDetalle(*this, 300);
+    d.canGrow = true;  // a long name wraps
     // Every amount column holds 999,999,999.99 at 8 points and the credit column seven digits, each caption
     // two lines at most; the client's name takes the rest of the width, wrapping onto further lines when it
     // needs them.
-    const Col cols[] = {
-        {"Credito", "FieldNumCredito", "idcredito", "000000", 700, Align::Left},
-        {"Cliente", "FieldCliente", "cliente", "", 1870, Align::Left},
-        {"Capital prestado", "FieldCapitalPrestado", "importeafinanciar", "#,##0.00", 1170, Align::Right},
-        {"Cant. Cuotas", "FieldNumCuotas", "numcuotas", "000", 600, Align::Center},
-        {"Cuota Mensual", "FieldCuotaMensual", "importecuota", "#,##0.00", 1170, Align::Right},
-        {"Total Prestamo", "FieldTotalPrestamo", "importetotal", "#,##0.00", 1170, Align::Right},
-        {"1º Vto", "FieldVencimiento1", "FechaVencimiento1", "dd/mm/yyyy", 860, Align::Center},
-        {"Saldo Prestamo", "FieldSaldoCredito", "", "", 1170, Align::Right},
-        {"C.C", "FieldCuotasCobradas", "", "", 330, Align::Right},
-        {"C.V", "FieldCuotasVencidas", "", "", 330, Align::Right},
-        {"C.P", "FieldCuotasPendientes", "", "", 330, Align::Right},
-        {"Fecha Ultimo Pago", "FieldUltimaFechaCobro", "", "", 1050, Align::Center},
-    };
-    std::vector<Columna> captions;
-    Twips x = 60;
-    for (const Col& c : cols) {
-        captions.push_back({QString::fromUtf8(c.caption), x, c.ancho - 40, c.alineacion});
-        x += c.ancho;
-    }
-    BarraColumnas(ph, 1080, 440, captions, 80);
-
-    Band& d = BandaDetalle(*this, 300);
-    d.canGrow = true;  // a long name wraps
-    x = 60;
-    for (const Col& c : cols) {
-        d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),
-                QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
-        x += c.ancho;
-    }
+    ColumnasDeLista(ph, 1080, 440, d,
+                    {{"Credito", "FieldNumCredito", "idcredito", "000000", 700, Align::Left},
+                     {"Cliente", "FieldCliente", "cliente", "", 1870, Align::Left},
+                     {"Capital prestado", "FieldCapitalPrestado", "importeafinanciar", "#,##0.00", 1170, Align::Right},
+                     {"Cant. Cuotas", "FieldNumCuotas", "numcuotas", "000", 600, Align::Center},
+                     {"Cuota Mensual", "FieldCuotaMensual", "importecuota", "#,##0.00", 1170, Align::Right},
+                     {"Total Prestamo", "FieldTotalPrestamo", "importetotal", "#,##0.00", 1170, Align::Right},
+                     {"1º Vto", "FieldVencimiento1", "FechaVencimiento1", "dd/mm/yyyy", 860, Align::Center},
+                     {"Saldo Prestamo", "FieldSaldoCredito", "", "", 1170, Align::Right},
+                     {"C.C", "FieldCuotasCobradas", "", "", 330, Align::Right},
+                     {"C.V", "FieldCuotasVencidas", "", "", 330, Align::Right},
+                     {"C.P", "FieldCuotasPendientes", "", "", 330, Align::Right},
+                     {"Fecha Ultimo Pago", "FieldUltimaFechaCobro", "", "", 1050, Align::Center}});
     d[QStringLiteral("FieldCliente")].style.wrap = true;
     d.field(QStringLiteral("FieldSaldoCapital"), d[QStringLiteral("FieldSaldoCredito")].rect).visible = false;
     d.formatOrigin = QStringLiteral("Error en reporte ARListadoCreditos-1");

@@ -110,4 +110,19 @@ void PiePagina(Report& r, const QString& nombreCampo, const QString& caption)
     };
 }
 
+void ColumnasDeLista(Band& encabezado, Twips arriba, Twips alto, Band& detalle, const std::vector<ColumnaLista>& columnas,
+                     Twips hueco, int puntosDecimos)
+{
+    std::vector<Columna> captions;
+    Twips x = 60;
+    for (const ColumnaLista& c : columnas) {
+        captions.push_back({QString::fromUtf8(c.caption), x, c.ancho - hueco, c.alineacion});
+        detalle.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - hueco, 260), QString::fromLatin1(c.columna),
+                      QString::fromLatin1(c.formato),
+                      TextStyle{}.size(80).middle().aligned(c.alineacion).wrapped(c.envuelve));
+        x += c.ancho;
+    }
+    BarraColumnas(encabezado, arriba, alto, captions, puntosDecimos);
+}
+
 }  // namespace apariencia

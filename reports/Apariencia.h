@@ -46,6 +46,23 @@ struct Columna {
 void BarraColumnas(report::Band& b, report::Twips arriba, report::Twips alto, const std::vector<Columna>& columnas,
                    int puntosDecimos = 90, const QString& prefijo = QStringLiteral("LabelCol"));
 
+// A list's column: its caption, its detail field and the column it shows, the field's format, its width
+// (the gap to the next column included), alignment and whether a long text wraps onto further lines.
+struct ColumnaLista {
+    const char* caption;
+    const char* campo;
+    const char* columna;
+    const char* formato;
+    report::Twips ancho;
+    report::Align alineacion = report::Align::Left;
+    bool envuelve = false;
+};
+// Lays the columns side by side from the left margin: the caption bar in `encabezado` at `arriba`, `alto`
+// high, and one field per column in the detail band `detalle`, each `hueco` narrower than its column,
+// the rows' text at 8 points, centred on the first line.
+void ColumnasDeLista(report::Band& encabezado, report::Twips arriba, report::Twips alto, report::Band& detalle,
+                     const std::vector<ColumnaLista>& columnas, report::Twips hueco = 40, int puntosDecimos = 80);
+
 // A teal box with a white bold caption and a bold right-aligned total field inside it.
 report::Control& CajaTotal(report::Band& b, const QString& nombreCaja, const QRect& caja, const QString& caption,
                            const QString& nombreCampo, report::Twips anchoCaption);
