@@ -8,7 +8,7 @@
 #include "core/datos/Opciones.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "platform/widgets/DatePicker.h"
-#include "platform/widgets/ReportListView.h"
+#include "platform/widgets/ReportListModelView.h"
 #include "platform/widgets/TextBox.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"

@@ -12,6 +12,7 @@
 #include "core/servicios/Grabacion.h"
 
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -81,9 +82,17 @@ QHash<std::int32_t, Cifras> CifrasDeLosCreditos(const Condicion& vigentes, const
             vigentes.donde(),
         vigentes.valores());
 
+    auto enMora = [&](const dao::Value& v2) { return !v2.isNull() && v2.toDate() < fecha; };
+    // The routines are asked only about credits with an installment in arrears: an unreadable
+    // installment of a credit that owes nothing overdue stops no search.
+    QSet<std::int32_t> conMora;
+    for (; !rs->AtEOF(); rs->MoveNext())
+        if (enMora(rs->Fields(5))) conMora.insert(rs->Fields(0).toLong());
+
     QHash<std::int32_t, Cifras> cifras;
-    for (; !rs->AtEOF(); rs->MoveNext()) {
+    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
         const std::int32_t credito = rs->Fields(0).toLong(), cuota = rs->Fields(1).toLong();
+        if (!conMora.contains(credito)) continue;
         const dao::Value v2 = rs->Fields(5), inicioMora = rs->Fields(6);
         Cifras& c = cifras[credito];
         // The credit's balance: the first amount up to the first due date, the second after it.
@@ -91,7 +100,7 @@ QHash<std::int32_t, Cifras> CifrasDeLosCreditos(const Condicion& vigentes, const
         const Importe debido = rs->Fields(primerVencimiento ? 2 : 3).toCurrency();
         c.saldoCredito += AdeudadoAl(lineas, credito, cuota, debido, inicioMora, v2, fecha).saldo();
         // In arrears once its second due date is past: the second amount, and the days since then.
-        if (v2.isNull() || !(v2.toDate() < fecha)) continue;
+        if (!enMora(v2)) continue;
         ++c.cuotas;
         c.dias += v2.toDate().daysTo(fecha);
         c.saldoMora += AdeudadoAl(lineas, credito, cuota, rs->Fields(3).toCurrency(), inicioMora, v2, fecha).saldo();

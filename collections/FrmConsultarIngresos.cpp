@@ -15,7 +15,7 @@
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
-#include "platform/widgets/ReportListView.h"
+#include "platform/widgets/ReportListModelView.h"
 #include "platform/widgets/Tag.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Twips.h"
@@ -128,7 +128,7 @@ FrmConsultarIngresos::FrmConsultarIngresos()
     ComboCobradores->setEnabled(false);
 
     FrameLista = marco("FrameLista", this, u"Lista de cobros:"_s, 120, 3150, 11160, 4530);
-    lvcuotas = make<ReportListView>(u"lvcuotas"_s, FrameLista);
+    lvcuotas = make<ReportListModelView>(u"lvcuotas"_s, FrameLista);
     placeTw(lvcuotas, 120, 270, 10920, 3690);
     lvcuotas->setColumns({{u"Obs"_s, 500},
                           {u"Cliente"_s, 2800},
@@ -228,20 +228,27 @@ void FrmConsultarIngresos::CargarListaCobros()
 {
     AtraparProcedimiento(u"Error cargando la lista de cuotas cobradas"_s, [&] {
         lvcuotas->removeAllRows();
+        filas_.clear();
         Importe total;
         auto rs = CargarRecIngresos(filtro());
         if (!rs) throw FalloInformado{};
-        const QList<ReportListView::Paint> cobrada{{kVerdeCobrada, {0, 1, 2, 3}, true}};
-        const QList<ReportListView::Paint> abierta{{kVerdeCobrada, {0}, true}, {kAzul, {1, 2, 3}, true}};
-        QList<ReportListView::NewRow> filas;
+        QList<FilaIngreso> filas;
         filas.reserve(rs->RecordCount());
         for (; !rs->AtEOF(); rs->MoveNext()) {
-            FilaIngreso f = FilaDeCobro(*rs);
-            // A collected installment in green; one still open with its client and numbers in blue.
-            filas.append({std::move(f.celdas), f.cuotaCobrada ? cobrada : abierta});
-            total += f.importe;
+            filas.append(FilaDeCobro(*rs));
+            total += filas.last().importe;
         }
-        lvcuotas->addRows(filas);
+        filas_ = std::move(filas);
+        ReportListModelView::Rows r;
+        r.count = int(filas_.size());
+        r.text = [this](int fila, int columna) { return filas_[fila].celdas[columna]; };
+        // A collected installment in green; one still open with its client and numbers in blue.
+        r.painted = {0, 1, 2, 3};
+        r.bold = true;
+        r.cellColour = [this](int fila, int columna) {
+            return filas_[fila].cuotaCobrada || columna == 0 ? kVerdeCobrada : kAzul;
+        };
+        lvcuotas->setRows(std::move(r));
         if (lvcuotas->rowCount() == 0) {
             GGCmdImprimir->switchOn(false);
             MsgE(u"No hay cobros registrados en el periodo indicado"_s);
@@ -288,6 +295,7 @@ void FrmConsultarIngresos::GGCmdLimpiar_Click()
         LimpiarCampos(this);
     }
     lvcuotas->removeAllRows();
+    filas_.clear();
     GGCmdImprimir->switchOn(false);
     GGCmdRecibo->setEnabled(false);
     GGCmdExportar->setEnabled(false);

@@ -12,7 +12,7 @@ namespace widgets {
 class DatePicker;
 class DropDownList;
 class GradientButton;
-class ReportListView;
+class ReportListModelView;
 class TextBox;
 }
 
@@ -55,7 +55,7 @@ public:
     widgets::DropDownList* ComboCobradores;
     widgets::GradientButton* GGCmdVer;
     QGroupBox* FrameLista;
-    widgets::ReportListView* lvcuotas;
+    widgets::ReportListModelView* lvcuotas;
     QLabel* ShapeCobradas;
     QLabel* LabelCobradas;
     QLabel* ShapeParciales;
@@ -70,4 +70,6 @@ public:
 
 private:
     FiltroCobros filtro() const;
+    // The lines the list shows; its cells are read from here when painted or read back.
+    QList<FilaIngreso> filas_;
 };

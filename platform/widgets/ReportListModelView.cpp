@@ -33,7 +33,9 @@ public:
         case Qt::DisplayRole: return filas.text ? filas.text(fila(i.row()), i.column()) : QString();
         case Qt::TextAlignmentRole: return QVariant::fromValue(columnas[i.column()].align | Qt::AlignVCenter);
         case Qt::ForegroundRole:
-            if (pintada(i.column()) && filas.colour) return filas.colour(fila(i.row()));
+            if (!pintada(i.column())) return {};
+            if (filas.cellColour) return filas.cellColour(fila(i.row()), i.column());
+            if (filas.colour) return filas.colour(fila(i.row()));
             return {};
         case Qt::FontRole:
             if (pintada(i.column()) && filas.bold) return negrita;

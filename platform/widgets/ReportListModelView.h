@@ -22,6 +22,8 @@ public:
         int count = 0;
         std::function<QString(int row, int column)> text;
         std::function<QColor(int row)> colour;
+        // In place of `colour` when a row's painted columns differ in colour.
+        std::function<QColor(int row, int column)> cellColour;
         QList<int> painted;
         bool bold = false;
     };

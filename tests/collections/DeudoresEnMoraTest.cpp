@@ -239,3 +239,18 @@ TEST(ValidarEntradasDeudores, LaPrimeraReglaQueFallaDaSuMensajeYSuCaja)
         EXPECT_EQ(f->foco.toStdString(), c.foco);
     }
 }
+
+TEST_F(DeudoresEnMora, UnaCuotaSinImportesDeUnCreditoSinMoraNoDetieneLaBusqueda)
+{
+    // The balance routines are asked only about credits in arrears: a future installment without its
+    // amounts on a credit that owes nothing overdue is never read by them.
+    base.insertar(u"cuotas"_s, {{u"numfactura"_s, 998},
+                                {u"idcredito"_s, 107},
+                                {u"numcuota"_s, 5},
+                                {u"fechavencimiento1"_s, QDate(2027, 5, 15)},
+                                {u"fechavencimiento2"_s, QDate(2027, 5, 15)}});
+    ASSERT_TRUE(CargarTablaDeudores(Busqueda(CriterioDeudores::PorCuotasAdeudadas, "1")));
+    EXPECT_EQ(creditosDeLaTabla(), (QList<int>{101, 102, 103, 104, 108}));
+    EXPECT_EQ(LeerTablaDeudores(), SegunLasRutinas(kHoy));
+    EXPECT_TRUE(g.s.cajas.isEmpty()) << g.s.errores().join(u'\n').toStdString();
+}

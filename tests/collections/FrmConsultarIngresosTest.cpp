@@ -5,7 +5,7 @@
 #include "platform/report/Painter.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/GradientButton.h"
-#include "platform/widgets/ReportListView.h"
+#include "platform/widgets/ReportListModelView.h"
 #include "platform/widgets/TextBox.h"
 #include "tests/collections/CarteraDeudores.h"
 
@@ -50,10 +50,10 @@ TEST_F(ConsultarIngresos, AbreSinConsultarYCadaFechaCambiadaConsulta)
     EXPECT_EQ(f->TxtTotalGral->text(), u"1706.00"_s);
     EXPECT_TRUE(f->GGCmdImprimir->isEnabled());
     // A collected installment is green throughout; one still open has its client and numbers in blue.
-    EXPECT_EQ(f->lvcuotas->row(1)->foreground(1).color(), QColor(0, 128, 0));
-    EXPECT_EQ(f->lvcuotas->row(2)->foreground(1).color(), QColor(0, 0, 255));
-    EXPECT_EQ(f->lvcuotas->row(2)->foreground(0).color(), QColor(0, 128, 0));
-    EXPECT_TRUE(f->lvcuotas->row(2)->font(3).bold());
+    EXPECT_EQ(f->lvcuotas->cellColour(1, 1), QColor(0, 128, 0));
+    EXPECT_EQ(f->lvcuotas->cellColour(2, 1), QColor(0, 0, 255));
+    EXPECT_EQ(f->lvcuotas->cellColour(2, 0), QColor(0, 128, 0));
+    EXPECT_TRUE(f->lvcuotas->cellBold(2, 3));
     EXPECT_TRUE(g.s.cajas.isEmpty());
 
     // An end before the start: the warning, and the earlier period's lines are not left standing.
