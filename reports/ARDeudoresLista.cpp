@@ -16,41 +16,18 @@ ARDeudoresLista::ARDeudoresLista()
     Band& ph = addBand(Section::PageHeader, 1640);
     BloqueTitulo(ph, ancho);
 
-    struct Col {
-        const char* caption;
-        const char* campo;
-        const char* columna;
-        const char* formato;
-        Twips ancho;
-        Align alineacion;
-    };
-    const Col cols[] = {
-        {"Cliente Nº", "FieldLegajo", "", "", 1000, Align::Left},
-        {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left},
-        {"Telefono", "FieldTelefono", "telefono", "", 1500, Align::Left},
-        {"Credito Nº", "FieldCredito", "idcredito", "000000", 1000, Align::Left},
-        {"Fecha Credito", "FieldFechaCredito", "fechacredito", "dd/mm/yyyy", 1200, Align::Left},
-        {"Cuotas en mora", "FieldCuotasMora", "cuotasenmora", "000", 1000, Align::Center},
-        {"Saldo en mora", "FieldSaldoMora", "saldoenmora", "#,##0.00", ancho - 8760, Align::Right},
-    };
-    std::vector<Columna> captions;
-    Twips x = 60;
-    for (const Col& c : cols) {
-        captions.push_back({QString::fromUtf8(c.caption), x, c.ancho - 40, c.alineacion});
-        x += c.ancho;
-    }
-    // Two lines for the longer captions.
-    BarraColumnas(ph, 1080, 520, captions, 80);
-
     // Long names and telephone lists take further lines; the row's rule stays under them.
     Band& d = BandaDetalle(*this, 300);
     d.canGrow = true;
-    x = 60;
-    for (const Col& c : cols) {
-        d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),
-                QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
-        x += c.ancho;
-    }
+    // Two lines for the longer captions.
+    ColumnasDeLista(ph, 1080, 520, d,
+                    {{"Cliente Nº", "FieldLegajo", "", "", 1000, Align::Left},
+                     {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left},
+                     {"Telefono", "FieldTelefono", "telefono", "", 1500, Align::Left},
+                     {"Credito Nº", "FieldCredito", "idcredito", "000000", 1000, Align::Left},
+                     {"Fecha Credito", "FieldFechaCredito", "fechacredito", "dd/mm/yyyy", 1200, Align::Left},
+                     {"Cuotas en mora", "FieldCuotasMora", "cuotasenmora", "000", 1000, Align::Center},
+                     {"Saldo en mora", "FieldSaldoMora", "saldoenmora", "#,##0.00", ancho - 8760, Align::Right}});
     d[u"FieldCliente"_s].style.wrap = true;
     d[u"FieldTelefono"_s].style.wrap = true;
     d.formatOrigin = u"Error en reporte ARListadoDeudores-1"_s;

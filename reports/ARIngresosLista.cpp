@@ -17,42 +17,19 @@ ARIngresosLista::ARIngresosLista()
     Band& ph = addBand(Section::PageHeader, 1640);
     BloqueTitulo(ph, ancho);
 
-    struct Col {
-        const char* caption;
-        const char* campo;
-        const char* columna;
-        const char* formato;
-        Twips ancho;
-        Align alineacion;
-    };
-    const Col cols[] = {
-        {"Credito", "FieldCredito", "idcredito", "000000", 800, Align::Left},
-        {"Cuota", "FieldCuota", "", "", 700, Align::Center},
-        {"Cliente", "FieldCliente", "", "", 2700, Align::Left},
-        {"Cobrador", "FieldCobrador", "cobrador", "", 1500, Align::Left},
-        {"Fecha de vencimiento", "FieldVencimiento", "fechavencimiento1", "dd/mm/yyyy", 1300, Align::Center},
-        {"Mora", "FieldMora", "", "", 1100, Align::Right},
-        {"Fecha de cobro", "FieldFechaCobro", "fechacobro", "dd/mm/yyyy", 1200, Align::Center},
-        {"Importe cobrado", "FieldImporteCobrado", "importecobrado", "#,##0.00", ancho - 9360, Align::Right},
-    };
-    std::vector<Columna> captions;
-    Twips x = 60;
-    for (const Col& c : cols) {
-        captions.push_back({QString::fromUtf8(c.caption), x, c.ancho - 40, c.alineacion});
-        x += c.ancho;
-    }
-    // Two lines for the longer captions.
-    BarraColumnas(ph, 1080, 520, captions, 80);
-
     // Long client and collector names take further lines; the row's rule stays under them.
     Band& d = BandaDetalle(*this, 300);
     d.canGrow = true;
-    x = 60;
-    for (const Col& c : cols) {
-        d.field(QString::fromLatin1(c.campo), QRect(x, 20, c.ancho - 40, 260), QString::fromLatin1(c.columna),
-                QString::fromLatin1(c.formato), TextStyle{}.size(80).middle().aligned(c.alineacion));
-        x += c.ancho;
-    }
+    // Two lines for the longer captions.
+    ColumnasDeLista(ph, 1080, 520, d,
+                    {{"Credito", "FieldCredito", "idcredito", "000000", 800, Align::Left},
+                     {"Cuota", "FieldCuota", "", "", 700, Align::Center},
+                     {"Cliente", "FieldCliente", "", "", 2700, Align::Left},
+                     {"Cobrador", "FieldCobrador", "cobrador", "", 1500, Align::Left},
+                     {"Fecha de vencimiento", "FieldVencimiento", "fechavencimiento1", "dd/mm/yyyy", 1300, Align::Center},
+                     {"Mora", "FieldMora", "", "", 1100, Align::Right},
+                     {"Fecha de cobro", "FieldFechaCobro", "fechacobro", "dd/mm/yyyy", 1200, Align::Center},
+                     {"Importe cobrado", "FieldImporteCobrado", "importecobrado", "#,##0.00", ancho - 9360, Align::Right}});
     d[u"FieldCliente"_s].style.wrap = true;
     d[u"FieldCobrador"_s].style.wrap = true;
     d.formatOrigin = u"Error en ARListadoCuotasCobradas-1"_s;
