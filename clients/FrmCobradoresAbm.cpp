@@ -102,12 +102,12 @@ FrmCobradoresAbm::FrmCobradoresAbm()
 
     CheckPredeterminada = make<QCheckBox>(QStringLiteral("CheckPredeterminada"), fmeDatos,
                                           QStringLiteral("Cobrador Predeterminado"));
-    placeTw(CheckPredeterminada, 120, 3480, 2655, 285);
+    placeTw(CheckPredeterminada, 120, 3480, 2775, 285);
     CheckPredeterminada->setToolTip(
         QStringLiteral("Si marca la casilla, el cobrador aparecera primero en las demas pantallas"));
     CheckPredeterminada->setChecked(true);
     CheckActivo = make<QCheckBox>(QStringLiteral("CheckActivo"), fmeDatos, QStringLiteral("Cobrador activo"));
-    placeTw(CheckActivo, 2880, 3480, 2415, 285);
+    placeTw(CheckActivo, 3000, 3480, 2295, 285);
     CheckActivo->setToolTip(QStringLiteral("Establece que el cobrador pueda efectuar cobros"));
     CheckActivo->setChecked(true);
 

@@ -54,7 +54,7 @@ FrmLocalidadesAbm::FrmLocalidadesAbm()
     TxtProvincia = caja("TxtProvincia", 1200, "Nombre de la provincia");
     CheckPredeterminada = make<QCheckBox>(QStringLiteral("CheckPredeterminada"), fmeDatos,
                                           QStringLiteral("Ciudad Predeterminada:"));
-    placeTw(CheckPredeterminada, 120, 1680, 2460, 315);
+    placeTw(CheckPredeterminada, 120, 1680, 2655, 315);
     // The caption first and the box at its right, as the colon asks.
     CheckPredeterminada->setLayoutDirection(Qt::RightToLeft);
     CheckPredeterminada->setToolTip(

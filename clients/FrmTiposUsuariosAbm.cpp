@@ -128,7 +128,7 @@ FrmTiposUsuariosAbm::FrmTiposUsuariosAbm()
     Frame2->setEnabled(false);
     auto fila = [this](int n, const char* etiqueta, int top) {
         QLabel* l = make<QLabel>(QStringLiteral("Label%1").arg(n), Frame2, QString::fromUtf8(etiqueta));
-        placeTw(l, 120, top + 45, 2010, 255);
+        placeTw(l, 120, top + 45, 2040, 255);
     };
     auto caja = [this](const char* nombre, int top) {
         TextBox* t = make<TextBox>(QString::fromLatin1(nombre), Frame2);

@@ -93,10 +93,10 @@ FrmAdministrarCobradores::FrmAdministrarCobradores()
                           {QStringLiteral("Fecha Liquidacion"), 2646}});
     LvCuotas->setToolTip(QStringLiteral("Lista de cuotas cobradas al cliente que se deben liquidar a los cobradores"));
     setBackColor(LvCuotas, colors::LightCyan);
-    GGCommand1 = boton(Frame5, "GGCommand1", "Marcar todos", 120, 3630, 1650, teal);
-    GGCommand4 = boton(Frame5, "GGCommand4", "Desmarcar todos", 1830, 3630, 1650, teal);
-    GGCommand5 = boton(Frame5, "GGCommand5", "Marcar pendientes", 3540, 3630, 1650, teal);
-    GGCommand6 = boton(Frame5, "GGCommand6", "Marcar pagadas", 5250, 3630, 1650, teal);
+    GGCommand1 = boton(Frame5, "GGCommand1", "Marcar todos", 120, 3630, 1770, teal);
+    GGCommand4 = boton(Frame5, "GGCommand4", "Desmarcar todos", 1950, 3630, 1770, teal);
+    GGCommand5 = boton(Frame5, "GGCommand5", "Marcar pendientes", 3780, 3630, 1770, teal);
+    GGCommand6 = boton(Frame5, "GGCommand6", "Marcar pagadas", 5610, 3630, 1770, teal);
     auto contador = [this](const char* nombre, int left, int top, int ancho, const char* ayuda) {
         TextBox* t = make<TextBox>(QString::fromLatin1(nombre), Frame5);
         placeTw(t, left, top, ancho, 315);
@@ -107,16 +107,16 @@ FrmAdministrarCobradores::FrmAdministrarCobradores()
         setBackColor(t, colors::LightCyan);
         return t;
     };
-    Label5 = etiqueta(Frame5, "Label5", "Nº de cuotas:", 6960, 3660, 1215);
-    TxtContador2 = contador("TxtContador2", 8190, 3660, 1215, "Nº de cuotas cobradas");
-    Label2 = etiqueta(Frame5, "Label2", "Cuotas seleccionadas:", 120, 4140, 1935);
-    TxtCuotasALiquidar = contador("TxtCuotasALiquidar", 2100, 4140, 1170, "Nº de cuotas seleccionadas");
-    Label1 = etiqueta(Frame5, "Label1", "Importe seleccionado:", 3480, 4140, 1935);
-    TxtImporteALiquidar = contador("TxtImporteALiquidar", 5460, 4140, 1455, "Importe total seleccionado");
+    Label5 = etiqueta(Frame5, "Label5", "Nº de cuotas:", 7440, 3660, 1245);
+    TxtContador2 = contador("TxtContador2", 8715, 3660, 690, "Nº de cuotas cobradas");
+    Label2 = etiqueta(Frame5, "Label2", "Cuotas seleccionadas:", 120, 4140, 2010);
+    TxtCuotasALiquidar = contador("TxtCuotasALiquidar", 2160, 4140, 1110, "Nº de cuotas seleccionadas");
+    Label1 = etiqueta(Frame5, "Label1", "Importe seleccionado:", 3480, 4140, 2010);
+    TxtImporteALiquidar = contador("TxtImporteALiquidar", 5520, 4140, 1395, "Importe total seleccionado");
 
-    GGCommand3 = boton(this, "GGCommand3", "Listado de comisiones", 1410, 6015, 2025, teal);
-    GGCmdGrabar = boton(this, "GGCmdGrabar", "Pagar comisiones", 3555, 6015, 2025, teal);
-    GGCommand2 = boton(this, "GGCommand2", "Borrar comisiones", 5700, 6015, 2025, teal);
+    GGCommand3 = boton(this, "GGCommand3", "Listado de comisiones", 1365, 6015, 2100, teal);
+    GGCmdGrabar = boton(this, "GGCmdGrabar", "Pagar comisiones", 3525, 6015, 2100, teal);
+    GGCommand2 = boton(this, "GGCommand2", "Borrar comisiones", 5685, 6015, 2100, teal);
     GGCmdCerrar = boton(this, "GGCmdCerrar", "Cerrar pantalla", 7845, 6015, 1800, GradientButton::Preset::Green);
     GGCmdCerrar->setToolTip(QStringLiteral("Cierra la pantalla"));
     for (GradientButton* b : {GGCommand3, GGCmdGrabar, GGCommand2}) b->switchOn(false);

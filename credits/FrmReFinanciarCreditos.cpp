@@ -104,7 +104,7 @@ FrmReFinanciarCreditos::FrmReFinanciarCreditos()
     etiqueta(FrameTasas, "Cuotas a Refinanciar:", 120, 120, 2055);
     TxtCuotasARefinanciar = caja(FrameTasas, "TxtCuotasARefinanciar", 2220, 120, 615, "N", 2, true,
                                  "Nº de cuotas a refinanciar");
-    etiqueta(FrameTasas, "Importe a refinanciar $", 3420, 120, 2055);
+    etiqueta(FrameTasas, "Importe a refinanciar $", 3420, 120, 2085);
     TxtImporteAFinanciar = caja(FrameTasas, "TxtImporteAFinanciar", 5520, 120, 1335, "N", 9, true,
                                 "Importe a refinanciar");
     etiqueta(FrameTasas, "Tasa anual %", 120, 465, 2055);
@@ -127,7 +127,7 @@ FrmReFinanciarCreditos::FrmReFinanciarCreditos()
     constexpr int etiquetaAncho = 1455, FechaAncho = 1425;
     auto importe = [&](int c, int f, const char* texto, const char* nombre, int largo, bool bloqueada,
                        const char* ayuda, int ancho = CajaAncho) {
-        etiqueta(FrameNuevoPLan, texto, col[c], fila[f], etiquetaAncho);
+        etiqueta(FrameNuevoPLan, texto, col[c], fila[f], c == 0 ? dentro[0] - 15 : etiquetaAncho);
         return caja(FrameNuevoPLan, nombre, col[c] + dentro[c], fila[f], ancho, "N", largo, bloqueada, ayuda);
     };
     TxtNumCredito = importe(0, 0, "Credito Nº:", "TxtNumCredito", 7, false, "Nº de credito nuevo");
@@ -165,8 +165,8 @@ FrmReFinanciarCreditos::FrmReFinanciarCreditos()
                           {QStringLiteral("Seguros"), 1764},
                           {QStringLiteral("Impuestos"), 1764},
                           {QStringLiteral("Recargo Refin."), 1764}});
-    etiqueta(FrameCuotas, "Observaciones:", 120, 1785, 1335);
-    TxtObservaciones = caja(FrameCuotas, "TxtObservaciones", 1500, 1785, 6945, "", 100, false,
+    etiqueta(FrameCuotas, "Observaciones:", 120, 1785, 1395);
+    TxtObservaciones = caja(FrameCuotas, "TxtObservaciones", 1560, 1785, 6885, "", 100, false,
                             "Observaciones del nuevo plan");
 
     auto boton = [this](const char* nombre, const char* texto, int left, int ancho, GradientButton::Preset p) {
@@ -175,7 +175,7 @@ FrmReFinanciarCreditos::FrmReFinanciarCreditos()
         b->setToolTip(QStringLiteral("Cierra la pantalla"));
         return b;
     };
-    GGCommand2 = boton("GGCommand2", "Grabar Refinanciacion", 3000, 2055, GradientButton::Preset::Teal);
+    GGCommand2 = boton("GGCommand2", "Grabar Refinanciacion", 3000, 2115, GradientButton::Preset::Teal);
     GGCommand1 = boton("GGCommand1", "Limpiar pantalla", 5175, 1695, GradientButton::Preset::Teal);
     GGCmdCerrar = boton("GGCmdCerrar", "Cerrar pantalla", 6990, 1695, GradientButton::Preset::Green);
     GGCmdCerrar->setFaceColor(QColor(139, 204, 228));

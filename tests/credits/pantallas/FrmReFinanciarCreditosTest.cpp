@@ -10,6 +10,7 @@
 #include "tests/support/AperturaDesdeMenu.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "tests/support/TextosEnteros.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -84,4 +85,14 @@ TEST(MenuCreditos, LaEntradaYLaImagenDeRefinanciarAbrenLaMismaPantalla)
     }
     QuitarAperturas();
     EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
+TEST(PantallaRefinanciacion, CadaTextoSeLeeEntero)
+{
+    ConServiciosGrabadora g;
+    FrmReFinanciarCreditos* f = ScreenRegistry::instance().open<FrmReFinanciarCreditos>();
+    ASSERT_NE(f, nullptr);
+    ComprobarTextosEnteros(f);
+    ScreenRegistry::instance().closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
