@@ -6,6 +6,7 @@
 #include "core/servicios/Servicios.h"
 #include "platform/report/Row.h"
 #include "reports/Apariencia.h"
+#include "reports/ColumnasCuotas.h"
 
 using namespace report;
 using namespace apariencia;
@@ -20,17 +21,8 @@ ARCuotasLista::ARCuotasLista()
     Band& ph = addBand(Section::PageHeader, 1500);
     BloqueTitulo(ph, ancho);
 
-    struct Col {
-        const char* caption;
-        const char* campo;
-        const char* columna;
-        const char* formato;
-        Twips izquierda, ancho;
-        Align alineacion;
-        bool dosLineas;
-    };
     // Amounts up to 999,999,999.99 a row fit the balance column.
-    const Col cols[] = {
+    const std::vector<ColumnaCuota> cols = {
         {"Estado", "FieldObs", "", "", 60, 1480, Align::Left, false},
         {"Credito", "FieldCredito", "idcredito", "000000", 1580, 780, Align::Left, false},
         {"Cuota", "FieldCuota", "", "", 2400, 640, Align::Center, false},
@@ -39,26 +31,12 @@ ARCuotasLista::ARCuotasLista()
         {"Vencimiento", "FieldVencimiento", "fechavencimiento1", "dd/mm/yyyy", 7820, 1150, Align::Center, false},
         {"Saldo", "FieldSaldo", "", "", 9010, ancho - 9070, Align::Right, false},
     };
-    std::vector<Columna> captions;
-    for (const Col& c : cols) captions.push_back({QString::fromUtf8(c.caption), c.izquierda, c.ancho, c.alineacion});
-    BarraColumnas(ph, 1080, 340, captions);
-    int n = 0;
-    for (const char* oculta : {"Capital", "Interes", "Impuestos", "Gastos", "Seguro", "Sucursal"})
-        ph.label(u"LabelOculta"_s + QString::number(++n), QRect(0, 1110, 1000, 280), QString::fromLatin1(oculta))
-            .visible = false;
+    EncabezadoCuotas(ph, cols);
 
     // Long names and telephone lists take a second line; the rule then stays between the rows.
     Band& d = BandaDetalle(*this, 300, true);
     d.canGrow = true;
-    const TextStyle fila = TextStyle{}.size(80);
-    for (const Col& c : cols)
-        d.field(QString::fromLatin1(c.campo), QRect(c.izquierda, 40, c.ancho, 240), QString::fromLatin1(c.columna),
-                QString::fromLatin1(c.formato), TextStyle(fila).aligned(c.alineacion).wrapped(c.dosLineas));
-    for (const char* columna : {"importeinteres", "importeamortizacion", "importeimpuestos", "importegastos",
-                                "importeseguros"})
-        d.field(u"FieldOculto"_s + QString::fromLatin1(columna), QRect(9010, 40, ancho - 9070, 240),
-                QString::fromLatin1(columna), u"#,##0.00"_s)
-            .visible = false;
+    FilaCuotas(d, cols, cols.back());
     d.formatOrigin = u"Error en reporte ARListadoCuotas-1"_s;
     d.onFormat = [this](const BandContext& c) {
         const dao::Recordset& rs = *c.row;
