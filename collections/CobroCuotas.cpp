@@ -29,13 +29,6 @@ QString TextoImporte(const dao::Value& v) { return v.isNull() ? QString() : v.to
 QString TextoFecha(const dao::Value& v) { return v.isNull() ? QString() : FechaCorta(v.toDate()); }
 QDate Fecha(const dao::Value& v) { return v.isNull() ? QDate() : v.toDate(); }
 
-// An empty text in fechacobromora means "not set", like Null.
-QDate InicioMoraFijado(const dao::Value& v)
-{
-    if (v.isNull()) return {};
-    if (v.type() == dao::FieldType::Text && v.toText().trimmed().isEmpty()) return {};
-    return v.toDate();
-}
 
 std::unique_ptr<dao::Recordset> CargarRecCuotasCobro(std::int32_t idcliente, bool incluirCobradas)
 {

@@ -32,30 +32,6 @@ Condicion CreditosVigentes(const BusquedaDeudores& b)
 
 const char* const kDesdeCreditos = " FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente";
 
-// An empty text in fechacobromora means "not set", like Null.
-QDate InicioMoraFijado(const dao::Value& v)
-{
-    if (v.isNull()) return {};
-    if (v.type() == dao::FieldType::Text && v.toText().trimmed().isEmpty()) return {};
-    return v.toDate();
-}
-
-// Owed at `fecha` on one unpaid installment whose amount due is `debido`: the base less its partial
-// payments, plus the late interest from its start still owed by the one shared rule.
-struct Adeudado {
-    Importe base, mora;
-    Importe saldo() const { return base + mora; }
-};
-Adeudado AdeudadoAl(const LineasDeCobro& lineas, std::int32_t credito, std::int32_t cuota, Importe debido,
-                    const dao::Value& inicioMora, const dao::Value& vencimiento2, const QDate& fecha)
-{
-    const Importe base = debido - lineas.parcial(credito, cuota);
-    QDate inicio = InicioMoraFijado(inicioMora);
-    if (!inicio.isValid()) inicio = vencimiento2.toDate();
-    const Importe cobrada = lineas.moraCobradaDespuesDe(credito, cuota, inicio);
-    const Importe calculada = SinFalloInformado([&] { return CalcularInteresMora(base, inicio, fecha); });
-    return {base, MoraAdeudada(calculada, cobrada)};
-}
 
 struct Cifras {
     std::int32_t cuotas = 0;
@@ -98,12 +74,12 @@ QHash<std::int32_t, Cifras> CifrasDeLosCreditos(const Condicion& vigentes, const
         // The credit's balance: the first amount up to the first due date, the second after it.
         const bool primerVencimiento = rs->Fields(4).toDate() >= fecha;
         const Importe debido = rs->Fields(primerVencimiento ? 2 : 3).toCurrency();
-        c.saldoCredito += AdeudadoAl(lineas, credito, cuota, debido, inicioMora, v2, fecha).saldo();
+        c.saldoCredito += AdeudadoDeCuota(lineas, credito, cuota, debido, inicioMora, v2, fecha).saldo();
         // In arrears once its second due date is past: the second amount, and the days since then.
         if (!enMora(v2)) continue;
         ++c.cuotas;
         c.dias += v2.toDate().daysTo(fecha);
-        c.saldoMora += AdeudadoAl(lineas, credito, cuota, rs->Fields(3).toCurrency(), inicioMora, v2, fecha).saldo();
+        c.saldoMora += AdeudadoDeCuota(lineas, credito, cuota, rs->Fields(3).toCurrency(), inicioMora, v2, fecha).saldo();
     }
     return cifras;
 }
@@ -299,7 +275,7 @@ std::optional<QList<CuotaEnMora>> CargarRecCuotasMora(std::int32_t idcredito, co
             const dao::Value v2 = rs->Fields(3);
             q.vencimiento2 = v2.toDate();
             q.importe2 = rs->Fields(4).toCurrency();
-            const Adeudado a = AdeudadoAl(lineas, q.idcredito, q.numcuota, q.importe2, rs->Fields(5), v2, fecha);
+            const AdeudadoCuota a = AdeudadoDeCuota(lineas, q.idcredito, q.numcuota, q.importe2, rs->Fields(5), v2, fecha);
             q.mora = a.mora;
             q.saldo = a.saldo();
             cuotas.append(q);

@@ -88,13 +88,6 @@ std::optional<Importe> MontoOpcional(const dao::Value& v)
 }
 QString Texto(const std::optional<Importe>& m) { return m ? m->texto() : QString(); }
 
-// An empty text counts as not set, like Null.
-QDate InicioMoraFijado(const dao::Value& v)
-{
-    if (v.isNull()) return {};
-    if (v.type() == dao::FieldType::Text && v.toText().trimmed().isEmpty()) return {};
-    return v.toDate();
-}
 
 }  // namespace
 

@@ -18,30 +18,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An empty text in fechacobromora means "not set", like Null.
-QDate InicioMoraFijado(const dao::Value& v)
-{
-    if (v.isNull()) return {};
-    if (v.type() == dao::FieldType::Text && v.toText().trimmed().isEmpty()) return {};
-    return v.toDate();
-}
-
-struct Paso {
-    Importe base;
-    Importe moraAdeudada;
-    Importe saldo() const { return base + moraAdeudada; }
-};
+using Paso = AdeudadoCuota;
 
 // The late-interest step for one unpaid installment at `fecha`, given its amount due.
 Paso PasoDeMora(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota, Importe importeDebido,
                 const dao::Recordset& fila, const QDate& fecha)
 {
-    const Importe base = importeDebido - lineas.parcial(idcredito, numcuota);
-    QDate inicio = InicioMoraFijado(fila.Fields(u"fechacobromora"_s));
-    if (!inicio.isValid()) inicio = fila.Fields(u"fechavencimiento2"_s).toDate();
-    const Importe cobrada = lineas.moraCobradaDespuesDe(idcredito, numcuota, inicio);
-    const Importe calculada = SinFalloInformado([&] { return CalcularInteresMora(base, inicio, fecha); });
-    return {base, MoraAdeudada(calculada, cobrada)};
+    return AdeudadoDeCuota(lineas, idcredito, numcuota, importeDebido, fila.Fields(u"fechacobromora"_s),
+                           fila.Fields(u"fechavencimiento2"_s), fecha);
 }
 
 // Up to its first due date an installment owes its first amount; after it, the second.
@@ -105,6 +89,25 @@ Importe MoraAdeudada(Importe calculada, Importe cobrada)
     return std::max(calculada - cobrada, Importe());
 }
 
+QDate InicioMoraFijado(const dao::Value& v)
+{
+    if (v.isNull()) return {};
+    if (v.type() == dao::FieldType::Text && v.toText().trimmed().isEmpty()) return {};
+    return v.toDate();
+}
+
+AdeudadoCuota AdeudadoDeCuota(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota,
+                              Importe debido, const dao::Value& fechacobromora, const dao::Value& fechavencimiento2,
+                              const QDate& fecha)
+{
+    const Importe base = debido - lineas.parcial(idcredito, numcuota);
+    QDate inicio = InicioMoraFijado(fechacobromora);
+    if (!inicio.isValid()) inicio = fechavencimiento2.toDate();
+    const Importe cobrada = lineas.moraCobradaDespuesDe(idcredito, numcuota, inicio);
+    const Importe calculada = SinFalloInformado([&] { return CalcularInteresMora(base, inicio, fecha); });
+    return {base, MoraAdeudada(calculada, cobrada)};
+}
+
 Importe ObtenerSaldoCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha)
 {
     return Atrapar(u"Error en funcion ObtenerSaldoCuota"_s, Importe(), [&] {
@@ -119,7 +122,7 @@ Importe ObtenerMoraCuota(std::int32_t idcredito, std::int32_t numcuota, const QD
     return Atrapar(u"Error en funcion ObtenerMoraCuota"_s, Importe(), [&] {
         ComprobarFecha(fecha);
         const auto p = PasoDeUnaCuota(idcredito, numcuota, fecha, true);
-        return p ? p->moraAdeudada : Importe();
+        return p ? p->mora : Importe();
     });
 }
 
@@ -168,7 +171,7 @@ Importe ObtenerMoraCredito(std::int32_t idcredito, const QDate& fecha)
         const LineasDeCobro lineas = LineasDeCobro::DeCredito(idcredito);
         Importe suma;
         for (; !rs->AtEOF(); rs->MoveNext())
-            suma += PasoDeCuota(lineas, idcredito, NumCuota(*rs), *rs, fecha).moraAdeudada;
+            suma += PasoDeCuota(lineas, idcredito, NumCuota(*rs), *rs, fecha).mora;
         return suma;
     });
 }
@@ -232,7 +235,7 @@ QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, c
         s.saldo += p.saldo();
         // Late interest counts only on a current credit's installments past their second due date.
         const bool vigente = rs->Fields(u"fechafinalizacion"_s).isNull() && rs->Fields(u"fechabloqueo"_s).isNull();
-        if (vigente && rs->Fields(u"fechavencimiento2"_s).toDate() < fecha) s.mora += p.moraAdeudada;
+        if (vigente && rs->Fields(u"fechavencimiento2"_s).toDate() < fecha) s.mora += p.mora;
     }
     lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
     return saldos;

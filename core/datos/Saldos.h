@@ -6,6 +6,7 @@
 // wraps the call in a GuardiaFallos to tell a fault from a real 0. An invalid date is such a fault.
 
 #include "core/datos/Condicion.h"
+#include "platform/dao/Dao.h"
 #include "platform/types/Importe.h"
 
 #include <QDate>
@@ -15,6 +16,22 @@
 // Late interest still owed: computed less collected, never below zero. Every screen and report
 // that subtracts collected late interest uses this one rule.
 Importe MoraAdeudada(Importe calculada, Importe cobrada);
+
+class LineasDeCobro;
+
+// An installment's own late-interest start (`fechacobromora`); an empty text counts as not set, like Null.
+QDate InicioMoraFijado(const dao::Value& fechacobromora);
+
+// What one unpaid installment owes at `fecha` when its amount due is `debido`: the base (the amount
+// less its partial payments) and the late interest still owed from its start (its own, else the second
+// due date). The balance routines and the lists that compute the same figures use this one step.
+struct AdeudadoCuota {
+    Importe base, mora;
+    Importe saldo() const { return base + mora; }
+};
+AdeudadoCuota AdeudadoDeCuota(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota,
+                              Importe debido, const dao::Value& fechacobromora, const dao::Value& fechavencimiento2,
+                              const QDate& fecha);
 
 Importe ObtenerSaldoCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha);
 Importe ObtenerMoraCuota(std::int32_t idcredito, std::int32_t numcuota, const QDate& fecha);
