@@ -25,7 +25,7 @@ ARCreditosLista::ARCreditosLista()
     // needs them.
     ColumnasDeLista(ph, 1080, 440, d,
                     {{"Credito", "FieldNumCredito", "idcredito", "000000", 700, Align::Left},
-                     {"Cliente", "FieldCliente", "cliente", "", 1870, Align::Left},
+                     {"Cliente", "FieldCliente", "cliente", "", 1870, Align::Left, true},
                      {"Capital prestado", "FieldCapitalPrestado", "importeafinanciar", "#,##0.00", 1170, Align::Right},
                      {"Cant. Cuotas", "FieldNumCuotas", "numcuotas", "000", 600, Align::Center},
                      {"Cuota Mensual", "FieldCuotaMensual", "importecuota", "#,##0.00", 1170, Align::Right},
@@ -36,7 +36,6 @@ ARCreditosLista::ARCreditosLista()
                      {"C.V", "FieldCuotasVencidas", "", "", 330, Align::Right},
                      {"C.P", "FieldCuotasPendientes", "", "", 330, Align::Right},
                      {"Fecha Ultimo Pago", "FieldUltimaFechaCobro", "", "", 1050, Align::Center}});
-    d[QStringLiteral("FieldCliente")].style.wrap = true;
     d.field(QStringLiteral("FieldSaldoCapital"), d[QStringLiteral("FieldSaldoCredito")].rect).visible = false;
     d.formatOrigin = QStringLiteral("Error en reporte ARListadoCreditos-1");
     d.onFormat = [this](const BandContext& c) {

@@ -22,14 +22,12 @@ ARDeudoresLista::ARDeudoresLista()
     // Two lines for the longer captions.
     ColumnasDeLista(ph, 1080, 520, d,
                     {{"Cliente Nº", "FieldLegajo", "", "", 1000, Align::Left},
-                     {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left},
-                     {"Telefono", "FieldTelefono", "telefono", "", 1500, Align::Left},
+                     {"Apellido y Nombres", "FieldCliente", "cliente", "", 3000, Align::Left, true},
+                     {"Telefono", "FieldTelefono", "telefono", "", 1500, Align::Left, true},
                      {"Credito Nº", "FieldCredito", "idcredito", "000000", 1000, Align::Left},
                      {"Fecha Credito", "FieldFechaCredito", "fechacredito", "dd/mm/yyyy", 1200, Align::Left},
                      {"Cuotas en mora", "FieldCuotasMora", "cuotasenmora", "000", 1000, Align::Center},
                      {"Saldo en mora", "FieldSaldoMora", "saldoenmora", "#,##0.00", ancho - 8760, Align::Right}});
-    d[u"FieldCliente"_s].style.wrap = true;
-    d[u"FieldTelefono"_s].style.wrap = true;
     d.formatOrigin = u"Error en reporte ARListadoDeudores-1"_s;
     d.onFormat = [this](const BandContext& c) {
         // The client number is stored as text; a numeric one prints padded, as on the screen.

@@ -24,14 +24,12 @@ ARIngresosLista::ARIngresosLista()
     ColumnasDeLista(ph, 1080, 520, d,
                     {{"Credito", "FieldCredito", "idcredito", "000000", 800, Align::Left},
                      {"Cuota", "FieldCuota", "", "", 700, Align::Center},
-                     {"Cliente", "FieldCliente", "", "", 2700, Align::Left},
-                     {"Cobrador", "FieldCobrador", "cobrador", "", 1500, Align::Left},
+                     {"Cliente", "FieldCliente", "", "", 2700, Align::Left, true},
+                     {"Cobrador", "FieldCobrador", "cobrador", "", 1500, Align::Left, true},
                      {"Fecha de vencimiento", "FieldVencimiento", "fechavencimiento1", "dd/mm/yyyy", 1300, Align::Center},
                      {"Mora", "FieldMora", "", "", 1100, Align::Right},
                      {"Fecha de cobro", "FieldFechaCobro", "fechacobro", "dd/mm/yyyy", 1200, Align::Center},
                      {"Importe cobrado", "FieldImporteCobrado", "importecobrado", "#,##0.00", ancho - 9360, Align::Right}});
-    d[u"FieldCliente"_s].style.wrap = true;
-    d[u"FieldCobrador"_s].style.wrap = true;
     d.formatOrigin = u"Error en ARListadoCuotasCobradas-1"_s;
     d.onFormat = [](const BandContext& c) {
         c.band[u"FieldCuota"_s].setText(text(c.row, u"numcuota"_s) + u"/"_s + text(c.row, u"numcuotas"_s));

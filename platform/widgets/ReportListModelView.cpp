@@ -1,5 +1,6 @@
 #include "platform/widgets/ReportListModelView.h"
 
+#include "platform/widgets/ReportViewLook.h"
 #include "platform/widgets/Twips.h"
 
 #include <QAbstractTableModel>
@@ -95,19 +96,7 @@ public:
 ReportListModelView::ReportListModelView(QWidget* parent) : QTreeView(parent), modelo_(new Modelo(this))
 {
     setModel(modelo_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAllColumnsShowFocus(true);
-    setSortingEnabled(false);
-    header()->setStretchLastSection(false);
-    header()->setMinimumSectionSize(0);
-    header()->setSectionsMovable(false);
-    header()->setSectionsClickable(true);
-    header()->setSortIndicatorShown(false);
+    applyReportViewLook(this);
     connect(header(), &QHeaderView::sectionClicked, this, &ReportListModelView::onHeaderClicked);
     modelo_->negrita = font();
     modelo_->negrita.setBold(true);

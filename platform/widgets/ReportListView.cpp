@@ -1,6 +1,7 @@
 #include "platform/widgets/ReportListView.h"
 
 #include "platform/types/NumberText.h"
+#include "platform/widgets/ReportViewLook.h"
 #include "platform/widgets/Twips.h"
 
 #include <QHeaderView>
@@ -38,19 +39,7 @@ private:
 
 ReportListView::ReportListView(QWidget* parent) : QTreeWidget(parent)
 {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAllColumnsShowFocus(true);
-    setSortingEnabled(false);
-    header()->setStretchLastSection(false);
-    header()->setMinimumSectionSize(0);
-    header()->setSectionsMovable(false);
-    header()->setSectionsClickable(true);
-    header()->setSortIndicatorShown(false);
+    applyReportViewLook(this);
     installEventFilter(this);
 
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem*) {
