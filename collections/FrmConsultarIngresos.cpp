@@ -32,11 +32,6 @@ namespace {
 const QColor kVerdeCobrada(0, 128, 0);
 const QColor kVerdeLeyenda(0, 192, 0);
 const QColor kAzul(0, 0, 255);
-
-struct Reactivar {
-    GradientButton* b;
-    ~Reactivar() { b->setEnabled(true); }
-};
 }
 
 FrmConsultarIngresos::FrmConsultarIngresos()
@@ -261,8 +256,7 @@ void FrmConsultarIngresos::CargarListaCobros()
 
 void FrmConsultarIngresos::GGCmdImprimir_Click()
 {
-    GGCmdImprimir->setEnabled(false);
-    Reactivar reactivar{GGCmdImprimir};
+    const DisabledWhileRunning enCurso(GGCmdImprimir);
     if (lvcuotas->rowCount() >= 1) ImprimirListadoCobros();
 }
 

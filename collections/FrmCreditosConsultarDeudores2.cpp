@@ -41,12 +41,6 @@ QString Legajo(const QString& numlegajo)
     const int n = numlegajo.trimmed().toInt(&numero);
     return numero ? Ceros(n, 6) : numlegajo;
 }
-
-// Re-enables a button however the handler ends.
-struct Reactivar {
-    GradientButton* b;
-    ~Reactivar() { b->setEnabled(true); }
-};
 }
 
 FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
@@ -285,8 +279,7 @@ bool FrmCreditosConsultarDeudores2::DatosOk()
 void FrmCreditosConsultarDeudores2::GGCmdBuscarDeudas_Click()
 {
     AtraparProcedimiento(u"Error en boton BuscarDeudas"_s, [&] {
-        GGCmdBuscarDeudas->setEnabled(false);
-        Reactivar reactivar{GGCmdBuscarDeudas};
+        const DisabledWhileRunning enCurso(GGCmdBuscarDeudas);
         // The totals go with the rows: an earlier search's count never stands beside another's list.
         vaciarListas();
         if (!DatosOk()) return;
@@ -377,8 +370,7 @@ void FrmCreditosConsultarDeudores2::SetearEntorno()
 
 void FrmCreditosConsultarDeudores2::GGCmdImprimirDeudores_Click()
 {
-    GGCmdImprimirDeudores->setEnabled(false);
-    Reactivar reactivar{GGCmdImprimirDeudores};
+    const DisabledWhileRunning enCurso(GGCmdImprimirDeudores);
     if (DatosOk()) ImprimirDeudores();
 }
 

@@ -61,4 +61,17 @@ private:
     bool hovered_ = false;
 };
 
+// A button disabled while its action runs (its fill kept, as a print button's is) and enabled again
+// however the action ends.
+class DisabledWhileRunning {
+public:
+    explicit DisabledWhileRunning(GradientButton* button) : button_(button) { button_->setEnabled(false); }
+    ~DisabledWhileRunning() { button_->setEnabled(true); }
+    DisabledWhileRunning(const DisabledWhileRunning&) = delete;
+    DisabledWhileRunning& operator=(const DisabledWhileRunning&) = delete;
+
+private:
+    GradientButton* button_;
+};
+
 }  // namespace widgets
