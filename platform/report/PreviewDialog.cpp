@@ -113,9 +113,11 @@ QString fileNameFromCaption(const QString& caption)
 
 void PreviewDialog::exportPdf()
 {
+    // The folder last used, else the documents folder where there is one; never the working folder,
+    // which the save dialog falls back to for a folder that does not exist.
     QString folder = system_->pdfFolder;
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString proposed = QDir(folder).filePath(fileNameFromCaption(windowTitle()) + QStringLiteral(".pdf"));
     QString path = system_->askPdfFile(proposed, this);
     if (path.isEmpty()) return;

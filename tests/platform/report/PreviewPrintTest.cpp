@@ -175,6 +175,8 @@ TEST(PreviewPrint, ExportProposesTheCaptionAsNameInTheFolderLastUsed)
     EXPECT_TRUE(QFileInfo::exists(work.filePath(QStringLiteral("hoja.pdf"))));
     ASSERT_EQ(system.proposed.size(), 1);
     EXPECT_EQ(QFileInfo(system.proposed[0]).fileName(), QStringLiteral("Datos del credito Nº 0000007.pdf"));
+    // A folder that exists: for one that does not, the save dialog would open on the working folder.
+    EXPECT_TRUE(QFileInfo(QFileInfo(system.proposed[0]).path()).isDir()) << system.proposed[0].toStdString();
 
     const QString unreachable = work.filePath(QStringLiteral("sin-carpeta/lista.pdf"));
     system.pdfAnswer = unreachable;
