@@ -33,10 +33,11 @@ bool RunEngineCheck(CDbHelper& helper, const QString& path, const std::function<
             {[&] { return helper.CreateDatabase(path, dbVersion40); }, "Created New MDB File\r\n"},
             {[&] { return helper.CreateTable(table); }, "Created New Table\r\n"},
             {[&] { return helper.CreateField(QStringLiteral("Word"), dbText, 90); }, "Created New Field\r\n"},
-            {[&] { return helper.CreateField(QStringLiteral("Count"), dbLong, 4); }, nullptr},
+            // From the second field on, each line names the step that follows it.
+            {[&] { return helper.CreateField(QStringLiteral("Count"), dbLong, 4); }, "Created Field Index\r\n"},
             {[&] { return helper.CreatePrimaryIndex(QStringLiteral("Word"), QStringLiteral("WordIndex")); },
-             "Created Field Index\r\n"},
-            {[&] { return helper.AppendTable(); }, "Appended Table\r\n"},
+             "Appended Table\r\n"},
+            {[&] { return helper.AppendTable(); }, nullptr},
         };
     }
     steps.push_back({[&] { return helper.CreateRecordset(); }, "Created Recordset\r\n"});

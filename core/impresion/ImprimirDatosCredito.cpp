@@ -8,6 +8,27 @@
 #include "core/servicios/Atrapar.h"
 #include "platform/report/Report.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The rate as the operator reads a number: fifteen significant digits in fixed-point form, never an
+// exponent, without trailing zeros.
+QString NumeroDecimal(double valor)
+{
+    if (valor == 0 || !std::isfinite(valor)) return QString::number(valor, 'g', 15);
+    const int decimales = std::max(0, 14 - int(std::floor(std::log10(std::fabs(valor)))));
+    QString texto = QString::number(valor, 'f', decimales);
+    if (texto.contains(QLatin1Char('.'))) {
+        while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
+        if (texto.endsWith(QLatin1Char('.'))) texto.chop(1);
+    }
+    return texto;
+}
+
+}  // namespace
+
 void ImprimirDatosCredito(std::int32_t idcredito)
 {
     AtraparProcedimiento(QStringLiteral("Error imprimiendo datos de un credito"), [&] {
@@ -49,7 +70,7 @@ void ImprimirDatosCredito(std::int32_t idcredito)
             rpt.control(QStringLiteral("FieldCred")).setText(Ceros(idcredito, 6));
             rpt.control(QStringLiteral("FieldCuot")).setText(Ceros(campo("numcuotas").toLong(), 3));
             rpt.control(QStringLiteral("FieldFecha")).setText(FechaCorta(campo("fechacredito").toDate()));
-            rpt.control(QStringLiteral("FieldTasa")).setText(QString::number(campo("tasa").toDouble(), 'g', 15));
+            rpt.control(QStringLiteral("FieldTasa")).setText(NumeroDecimal(campo("tasa").toDouble()));
             rpt.control(QStringLiteral("FieldCap")).setText(campo("importeafinanciar").toCurrency().texto());
         };
         ImprimirConProtocolo(pedido);

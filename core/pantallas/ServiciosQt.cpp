@@ -1,6 +1,7 @@
 #include "core/pantallas/ServiciosQt.h"
 
 #include "core/pantallas/FrmMensajeOk.h"
+#include "core/servicios/Mensajes.h"
 #include "platform/report/PreviewDialog.h"
 
 #include <QApplication>
@@ -71,7 +72,8 @@ void ServiciosQt::avisoExito(const QString& texto)
 
 void ServiciosQt::vistaPrevia(const report::Document& documento, const QString& titulo)
 {
-    report::mostrarVistaPrevia(documento, titulo, ventanaActiva());
+    // A print or an export that did not happen is told in the program's own warning box.
+    report::mostrarVistaPrevia(documento, titulo, ventanaActiva(), [](const QString& texto) { MsgE(texto); });
 }
 
 bool ServiciosQt::abrirAyuda(const QString& ruta)

@@ -4,6 +4,7 @@
 #include "jetprobe/engine/Statement.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <new>
 #include <sqlcipher/sqlite3.h>
@@ -59,6 +60,11 @@ void Database::OpenHandle(const QString& fileName, int flags)
 
 void Database::Open(const QString& fileName, bool exclusive, bool readOnly)
 {
+    // SQLite takes a file of no bytes for a new database; a file left empty is no database to open.
+    const QFileInfo file(fileName);
+    if (file.isFile() && file.size() == 0)
+        throw EngineError{EngineError::FromEngine, true, SQLITE_NOTADB,
+                          QStringLiteral("file is not a database: ") + fileName};
     OpenHandle(fileName, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     try {
         if (exclusive)

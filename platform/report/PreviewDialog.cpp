@@ -1,16 +1,19 @@
 #include "platform/report/PreviewDialog.h"
 
 #include "platform/report/Painter.h"
+#include "platform/report/PrintSystem.h"
 
 #include <QAction>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -27,7 +30,9 @@ QRect previewGeometry(const QRect& available)
 }
 
 PreviewDialog::PreviewDialog(const Document& doc, const QString& title, QWidget* parent)
-    : QDialog(parent), doc_(doc), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : QDialog(parent), doc_(doc), system_(&printSystem()),
+      warning_([this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); }),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setWindowTitle(title.isEmpty() ? QStringLiteral("Vista previa") : title);
     setModal(true);
@@ -80,29 +85,54 @@ void PreviewDialog::updatePageLabel()
 
 void PreviewDialog::printWithDialog()
 {
+    // Without a printer Qt's dialog would offer to write print.pdf into the working folder.
+    if (system_->printers().isEmpty()) {
+        warning_(QStringLiteral("No hay ninguna impresora instalada: el documento no se imprimió. "
+                                "Para guardarlo en un archivo use «Exportar a PDF»."));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimir"));
-    dialog.setMinMax(1, doc_.pageCount());
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!printDocument(doc_, printer))
-        QMessageBox::warning(this, QStringLiteral("Imprimir"), QStringLiteral("No se pudo imprimir el documento."));
+    printer.setDocName(windowTitle());
+    const std::optional<PrintChoice> choice = system_->choose(printer, system_->last, doc_.pageCount(), this);
+    if (!choice) return;
+    system_->last = *choice;
+    if (printDocument(doc_, printer) && system_->delivered(printer)) return;
+    if (!choice->printer.isEmpty())
+        warning_(QStringLiteral("La impresora \"%1\" no recibió el documento: no se imprimió nada.")
+                     .arg(choice->printer));
+    else
+        warning_(QStringLiteral("No se pudo escribir el archivo %1.").arg(printer.outputFileName()));
+}
+
+QString fileNameFromCaption(const QString& caption)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    const QString name = QString(caption).replace(forbidden, QStringLiteral(" ")).simplified();
+    return name.isEmpty() ? QStringLiteral("Documento") : name;
 }
 
 void PreviewDialog::exportPdf()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar a PDF"), QString(),
-                                                QStringLiteral("Documento PDF (*.pdf)"));
+    // The folder last used, else the documents folder where there is one; never the working folder,
+    // which the save dialog falls back to for a folder that does not exist.
+    QString folder = system_->pdfFolder;
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString proposed = QDir(folder).filePath(fileNameFromCaption(windowTitle()) + QStringLiteral(".pdf"));
+    QString path = system_->askPdfFile(proposed, this);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    if (!writePdf(doc_, path))
-        QMessageBox::warning(this, QStringLiteral("Exportar a PDF"),
-                             QStringLiteral("No se pudo escribir el archivo %1.").arg(path));
+    if (!writePdf(doc_, path)) {
+        warning_(QStringLiteral("No se pudo escribir el archivo %1.").arg(path));
+        return;
+    }
+    system_->pdfFolder = QFileInfo(path).absolutePath();
 }
 
-void mostrarVistaPrevia(const Document& documento, const QString& titulo, QWidget* parent)
+void mostrarVistaPrevia(const Document& documento, const QString& titulo, QWidget* parent, Warning aviso)
 {
     PreviewDialog dialog(documento, titulo, parent);
+    if (aviso) dialog.setWarning(std::move(aviso));
     dialog.exec();
 }
 

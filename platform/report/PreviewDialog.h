@@ -4,6 +4,7 @@
 #include "platform/report/Document.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -12,6 +13,11 @@ class QPrinter;
 class QPrintPreviewWidget;
 
 namespace report {
+
+class PrintSystem;
+
+// Tells the operator that a print or an export did not happen; the program passes its own warning box.
+using Warning = std::function<void(const QString& text)>;
 
 class PreviewDialog : public QDialog {
     Q_OBJECT
@@ -24,13 +30,20 @@ public:
     QAction* printAction() const { return print_; }
     QAction* pdfAction() const { return pdf_; }
 
+    // The program's print system and a plain Qt warning until these say otherwise.
+    void setPrintSystem(PrintSystem& system) { system_ = &system; }
+    void setWarning(Warning warning) { warning_ = std::move(warning); }
+
+    // Whenever nothing reaches a printer, one warning says so; no file is written that was not asked for.
     void printWithDialog();
-    void exportPdf();  // asks for the file name
+    void exportPdf();  // asks for the file name, proposing one from the caption in the folder last used
 
 private:
     void updatePageLabel();
 
     const Document& doc_;
+    PrintSystem* system_;
+    Warning warning_;
     std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget* preview_ = nullptr;
     QLabel* pageLabel_ = nullptr;
@@ -42,6 +55,10 @@ private:
 QRect previewGeometry(const QRect& available);
 
 // Shows the document modally; returns when the operator closes the preview.
-void mostrarVistaPrevia(const Document& documento, const QString& titulo, QWidget* parent = nullptr);
+void mostrarVistaPrevia(const Document& documento, const QString& titulo, QWidget* parent = nullptr,
+                        Warning aviso = {});
+
+// A caption as a file name: characters that no file system takes become blanks.
+QString fileNameFromCaption(const QString& caption);
 
 }  // namespace report

@@ -46,7 +46,8 @@ TEST(DbHelper, OpeningAFileThatIsNoDatabaseAnswersOneAndKeepsNoObject)
 {
     ScratchFolder folder;
     folder.Write(QStringLiteral("junk.mdb"), QByteArray("this is a letter, not a database file").repeated(200));
-    for (const char* name : {"missing.mdb", "junk.mdb"}) {
+    folder.Write(QStringLiteral("empty.mdb"), QByteArray());
+    for (const char* name : {"missing.mdb", "junk.mdb", "empty.mdb"}) {
         CDbHelper db;
         EXPECT_EQ(db.OpenDatabase(folder.File(QString::fromLatin1(name))), 1) << name;
         EXPECT_EQ(db.m_nResult, 1);
@@ -54,6 +55,7 @@ TEST(DbHelper, OpeningAFileThatIsNoDatabaseAnswersOneAndKeepsNoObject)
         EXPECT_EQ(db.m_pDatabase, nullptr) << name;
     }
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("missing.mdb"))));
+    EXPECT_EQ(QFileInfo(folder.File(QStringLiteral("empty.mdb"))).size(), 0);
 }
 
 TEST(DbHelper, CreatingOverAnExistingFileRefusesAndLeavesItsBytes)

@@ -56,9 +56,9 @@ TEST(EngineCheck, AFileThatStaysAndFailsShowsOnlyTheFirstError)
         {"bytes that are no database: the creation refuses to take them over",
          [&] { folder.Write(QStringLiteral("test.mdb"), letter); },
          QStringLiteral("Error: Creating Database\r\nDatabase already exists: %1\r\n").arg(folder.File())},
-        {"an empty file opens as an empty database that lacks the table",
+        {"an empty file does not open, and the creation refuses to take it over",
          [&] { folder.Write(QStringLiteral("test.mdb"), QByteArray()); },
-         QStringLiteral("Error: Opening Table\r\nno such table: Keywords\r\n")},
+         QStringLiteral("Error: Creating Database\r\nDatabase already exists: %1\r\n").arg(folder.File())},
         {"a database of another kind",
          [&] { QFile::remove(folder.File()); OtherConnection(folder.File()).Exec("CREATE TABLE Other (x)"); },
          QStringLiteral("Error: Opening Table\r\nno such table: Keywords\r\n")},
@@ -102,5 +102,27 @@ TEST(EngineCheck, AStepThatFailsIsNeverAnnouncedAsDone)
         }
     });
     EXPECT_EQ(log, QStringLiteral("Created New MDB File\r\nCreated New Table\r\nCreated New Field\r\n"
-                                  "Created Field Index\r\nError: Append Table\r\ndatabase is locked\r\n"));
+                                  "Created Field Index\r\nAppended Table\r\nError: Append Table\r\n"
+                                  "database is locked\r\n"));
+}
+
+TEST(EngineCheck, AFailingIndexShowsTheLinesBeforeItAndItsError)
+{
+    ScratchFolder folder;
+    QString log;
+    CDbHelper helper;
+    RunEngineCheck(helper, folder.File(), [&](const QString& text) {
+        log += text;
+        // The second field's line is out; the definition gets a primary key before the check adds its own.
+        if (text == QStringLiteral("Created Field Index\r\n")) {
+            jetprobe::IndexInfo other;
+            other.name = QStringLiteral("CountIndex");
+            other.fields = {jetprobe::IndexField{QStringLiteral("Count"), false}};
+            other.primary = other.unique = true;
+            helper.m_pTableDef->CreateIndex(other);
+        }
+    });
+    EXPECT_EQ(log, QStringLiteral("Created New MDB File\r\nCreated New Table\r\nCreated New Field\r\n"
+                                  "Created Field Index\r\nError: Creating Index\r\n"
+                                  "The table 'Keywords' already has a primary key.\r\n"));
 }

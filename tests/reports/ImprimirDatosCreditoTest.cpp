@@ -74,3 +74,19 @@ TEST_F(DatosCreditoTest, UnDatoNuloDelCreditoEsUnError)
                                      "importeafinanciar = 100000000 WHERE idcredito = 7"));
     }
 }
+
+TEST_F(DatosCreditoTest, LaTasaSeImprimeComoNumeroDecimalSinExponente)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"120", "120"},       {"0.5", "0.5"},           {"0.00001", "0.00001"}, {"0.000125", "0.000125"},
+        {"1e16", "10000000000000000"}, {"45.125", "45.125"}, {"1e21", "1000000000000000000000"},
+    };
+    for (const auto& [guardada, impresa] : casos) {
+        SCOPED_TRACE(guardada);
+        base.ejecutar(QStringLiteral("UPDATE creditos SET tasa = %1 WHERE idcredito = 7").arg(QString::fromLatin1(guardada)));
+        g.s.documentos.clear();
+        ImprimirDatosCredito(7);
+        ASSERT_EQ(g.s.documentos.size(), 1u);
+        EXPECT_EQ(documento().texts(QStringLiteral("FieldTasa")), QStringList{QString::fromLatin1(impresa)});
+    }
+}

@@ -6,9 +6,8 @@
 #include "core/impresion/ImprimirRecibo.h"
 #include "core/servicios/Mensajes.h"
 #include "core/datos/Opciones.h"
-#include "core/impresion/ProtocoloImpresion.h"
-#include "core/impresion/RegistroReportes.h"
 #include "core/pantallas/ServiciosQt.h"
+#include "credits/ImpresionesConsulta.h"
 #include "platform/report/Report.h"
 #include "platform/types/Importe.h"
 #include "tests/support/BaseDatosDePrueba.h"
@@ -172,26 +171,11 @@ void FotografiarDocumentos(const Guardar& guardar)
     Fotografiar(guardar, QStringLiteral("Vista-ARPagare"), [] { ImprimirPagare(1, 7, {}, 0, {}, {}); }, pausa);
     Fotografiar(guardar, QStringLiteral("Vista-ARRecibo"), [] { ImprimirRecibo(15); }, pausa);
     Fotografiar(guardar, QStringLiteral("Vista-ARCreditosDatos"), [] { ImprimirDatosCredito(7); }, pausa);
+    // The lists through the credit query's own prints, so each picture shows what the operator sees.
     Fotografiar(guardar, QStringLiteral("Vista-ARCreditosLista"), [] {
-        PedidoImpresion p;
-        p.sql = QStringLiteral("SELECT creditos.*, clientes.apellido || ' ' || clientes.nombre AS cliente FROM clientes"
-                               " JOIN creditos ON clientes.idcliente = creditos.idcliente ORDER BY creditos.idcredito");
-        p.crear = [] { return CrearReporte(QStringLiteral("ARCreditosLista")); };
-        p.caption = QStringLiteral("Listado de creditos");
-        p.empresa = OpcionesSistema.empresa;
-        p.titulo = QStringLiteral("Listado de creditos");
-        ImprimirConProtocolo(p);
+        FiltroCreditos vigentes;
+        vigentes.modo = ModoConsulta::Vigentes;
+        ImprimirListadoCreditos({vigentes, QString()});
     }, pausa);
-    Fotografiar(guardar, QStringLiteral("Vista-ARHistorialCredito"), [] {
-        PedidoImpresion p;
-        p.sql = QStringLiteral("SELECT idcredito, numcuota, fechacobro, importecobrado, itemcomun, cobrador FROM ingresos"
-                               " WHERE idcredito = :c ORDER BY idcredito, numcuota, idingreso");
-        p.parametros = {{QStringLiteral(":c"), 7}};
-        p.crear = [] { return CrearReporte(QStringLiteral("ARHistorialCredito")); };
-        p.caption = QStringLiteral("Historial de cobros");
-        p.empresa = OpcionesSistema.empresa;
-        p.titulo = QStringLiteral("Historial de cobros del credito Nº 000007");
-        p.completar = [](report::Report& r) { r.control(QStringLiteral("Shape5")).visible = true; };
-        ImprimirConProtocolo(p);
-    }, pausa);
+    Fotografiar(guardar, QStringLiteral("Vista-ARHistorialCredito"), [] { ImprimirHistorialCredito(7); }, pausa);
 }
