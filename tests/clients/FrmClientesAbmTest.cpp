@@ -84,6 +84,12 @@ protected:
         t->selectAll();
         QTest::keyClicks(t, texto);
     }
+    // Typed into the search box and run with Enter.
+    static void buscar(FrmClientesAbm* f, const QString& texto)
+    {
+        escribir(f->TxtCampo, texto);
+        QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    }
 };
 
 TEST_F(Registro, LosModosHabilitanLoQueCorresponde)
@@ -151,8 +157,7 @@ TEST_F(Registro, BuscarSinMayusculasConApostrofoYSinResultado)
     cliente(4, "O BRIEN", "KEVIN", "40");
     FrmClientesAbm* f = abrir();
     ASSERT_EQ(f->lv->rowCount(), 4);
-    escribir(f->TxtCampo, "o'brien");
-    QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    buscar(f, "o'brien");
     ASSERT_EQ(f->lv->rowCount(), 1);
     EXPECT_EQ(f->lv->cell(0, 2), "O BRIEN KEVIN");
     EXPECT_EQ(f->TxtCampo->text(), "O BRIEN");  // upper-cased as it lost the focus
@@ -169,8 +174,7 @@ TEST_F(Registro, BuscarSinMayusculasConApostrofoYSinResultado)
     EXPECT_FALSE(f->GGCmdModificar->isEnabled());
     // Enter searches though the filter button is off with an empty list.
     EXPECT_FALSE(f->CmdFiltrar->isEnabled());
-    escribir(f->TxtCampo, "ACOSTA");
-    QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    buscar(f, "ACOSTA");
     EXPECT_EQ(f->lv->rowCount(), 1);
     f->CmdTodos->click();
     EXPECT_EQ(f->lv->rowCount(), 4);
@@ -420,8 +424,7 @@ TEST_F(Registro, TrasGrabarDespuesDeUnaBusquedaLaListaYSuImpresionSonDeTodos)
 {
     tresClientes();
     FrmClientesAbm* f = abrir();
-    escribir(f->TxtCampo, "perez");
-    QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    buscar(f, "perez");
     ASSERT_EQ(f->lv->rowCount(), 1);
 
     f->GGCmdNuevo->click();
@@ -507,8 +510,7 @@ TEST_F(Registro, LaListaImpresaEsLaDeLaUltimaBusqueda)
 {
     tresClientes();
     FrmClientesAbm* f = abrir();
-    escribir(f->TxtCampo, "perez");
-    QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    buscar(f, "perez");
     ASSERT_EQ(f->lv->rowCount(), 1);
     escribir(f->TxtCampo, "zapata");  // typed, not searched
     f->GGCmdListadoClientes->click();
