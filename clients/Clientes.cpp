@@ -200,7 +200,9 @@ std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy)
         if (valor(legajo) <= ::Importe()) return rechazo("El numero de cliente debe ser mayor a cero", "TxtNumLegajo");
         if (vacio("numdocumento")) return rechazo("Debe ingresar numero de documento", "TxtNumDocumento");
         const QDate nacimiento = d.fechanacimiento;
-        if (!nacimiento.isValid() || nacimiento.year() < 1900)
+        // A record kept without a birth date is asked for one, not told its year is too early.
+        if (!nacimiento.isValid()) return rechazo("Debe ingresar la fecha de nacimiento del cliente", "DTPicker1");
+        if (nacimiento.year() < 1900)
             return rechazo("Verifique la fecha de nacimiento...(el año debe ser mayor a 1900)", "DTPicker1");
         if (nacimiento >= hoy)
             return rechazo("Verifique la fecha de nacimiento...(debe ser menor a la fecha actual)", "DTPicker1");
@@ -315,7 +317,9 @@ bool ModificarCliente(std::int32_t idcliente, const DatosCliente& datos)
             params.push_back({u":Idcliente"_s, idcliente});
             const int filas = BaseAbierta().Execute(
                 u"UPDATE clientes SET "_s + asignaciones.join(u", "_s) + u" WHERE Idcliente = :Idcliente"_s, params);
-            if (filas != 1) throw dao::Exception(u"El cliente a modificar no existe"_s);
+            if (filas != 1)
+                throw GrabacionSinFila{u"El cliente que se está modificando ya no está en la base de datos: no se "
+                                       u"grabó ningún cambio. Búsquelo de nuevo en la lista."_s};
         },
         [&] {
             auto rs = BaseAbierta().OpenRecordset(

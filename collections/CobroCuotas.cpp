@@ -323,7 +323,7 @@ std::optional<FocoCobro> ComprobarCobro(const EntradasCobro& e)
     return std::nullopt;
 }
 
-ResultadoCobro GrabarCobro(const EntradasCobro& e)
+ResultadoCobro GrabarCobro(const EntradasCobro& e, const std::function<void()>& trasGrabar)
 {
     if (!MsgP(u"¿Confirma el cobro de las cuotas seleccionadas?"_s)) return ResultadoCobro::Cancelado;
     const bool recibos = OpcionesSistema.aplicarrecibo;
@@ -407,6 +407,7 @@ ResultadoCobro GrabarCobro(const EntradasCobro& e)
         },
         [&] { return cobro && CuotaCobradaEl(ultima, e.fecha) && (ultimoIngreso == 0 || ExisteIngreso(ultimoIngreso)); });
     if (!grabado) return ResultadoCobro::Fallo;
+    if (trasGrabar) trasGrabar();
     if (!cobro) {
         MsgE(u"No hubo cobros...revise si las cuotas ya estan cobradas o no tienen valicez"_s);
         return ResultadoCobro::NadaCobrado;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,5 +99,6 @@ enum class ResultadoCobro {
     Fallo,        // rolled back after one error box
 };
 // After ComprobarCobro passed and the remarks were cleaned: asks, records in one transaction, then
-// announces it and offers the receipt.
-ResultadoCobro GrabarCobro(const EntradasCobro& e);
+// announces it and offers the receipt. trasGrabar runs once the transaction committed, before any box
+// that tells of it (the screen empties its amount boxes there).
+ResultadoCobro GrabarCobro(const EntradasCobro& e, const std::function<void()>& trasGrabar = {});

@@ -393,10 +393,11 @@ void FrmCobrosMasivos::RegistrarCobro()
         }
         ReemplazarComillas(this);
         e.observaciones = TxtObservaciones->text();
-        const ResultadoCobro r = GrabarCobro(e);
+        const ResultadoCobro r = GrabarCobro(e, [this] {
+            TxtCuotasACobrar->setText(u"0"_s);
+            TxtImporteACobrar->setText(u"0"_s);
+        });
         if (r == ResultadoCobro::Cancelado || r == ResultadoCobro::Fallo) return;
-        TxtCuotasACobrar->setText(u"0"_s);
-        TxtImporteACobrar->setText(u"0"_s);
         if (r == ResultadoCobro::Cobrado) ActualizarPantalla();
         TxtNumRecibo->setText(PropuestaRecibo());
     });

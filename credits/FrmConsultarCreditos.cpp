@@ -565,12 +565,8 @@ void FrmConsultarCreditos::SetearEntorno()
         for (GradientButton* b : {GGCmdImprimirPagare, GGCmdImprimirCredito, GGCmdListadoCreditos, GGCmdHistorial})
             b->switchOn(hay);
         FrameFiltro->setEnabled(hay);
-        if (hay) {
-            // A list that fills again (a client picked after the empty by-client list) gives the
-            // include boxes back their mode's enabling.
-            habilitarInclusiones();
-            return;
-        }
+        // The include boxes an empty list switched off come back only with the mode switch.
+        if (hay) return;
         for (GradientButton* b : {GGCmdListadoMes, GGCmdImprimirCupones, GGCmdListadoCuotas}) b->switchOn(false);
         for (TextBox* t : {TxtTotalCapital, TxtTotalInteres, TxtTotalGastos, TxtTotalSeguros, TxtTotalImpuestos,
                            TxtTotalSellados, TxtTotalMora, TxtTotalCobrado, TxtImporteTotal})

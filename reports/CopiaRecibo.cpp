@@ -45,7 +45,11 @@ CopiaRecibo::CopiaRecibo(int copia, const QString& captionTotal)
     // A receipt that continues on a further page repeats who and which receipt it is.
     gh.repeatOnEachPage = true;
     gh.shape(QStringLiteral("ShapeEmpresa"), QRect(0, 0, ancho - 1300, 520), Beige, {}, 120);
-    gh.label(QStringLiteral("LabelEmpresa"), QRect(0, 0, ancho - 1300, 520), OpcionesSistema.empresa,
+    // The lender's name heads the receipt; without one the heading keeps its printed caption, not a blank.
+    const QString empresa = OpcionesSistema.empresa.trimmed().isEmpty()
+                                ? QStringLiteral("Nombre de su empresa de creditos")
+                                : OpcionesSistema.empresa;
+    gh.label(QStringLiteral("LabelEmpresa"), QRect(0, 0, ancho - 1300, 520), empresa,
              TextStyle{}.size(115).setBold().aligned(Align::Center).middle());
     // Both copies keep the same heights, so they hold the same lines; only the logo sits a little apart.
     PonerLogotipo(gh, copia == 1 ? ancho : ancho - 60, 0);

@@ -735,12 +735,7 @@ void FrmOpciones::GrabarOpciones()
         }
         case 1: {
             if (!DatosTasasOk() || !MsgP(u"¿Confirma las tasas de interes por mora?"_s)) return;
-            const auto tasa = LeerTasaMora(TxtTasaMora->text());
-            if (!tasa) {
-                MsgE(u"La tasa por mora debe ser un numero entre 0 y 99"_s);
-                return;
-            }
-            grabado = GrabarTasasMora(CheckAplicarMora->isChecked(), *tasa);
+            grabado = GrabarTasasMora(CheckAplicarMora->isChecked(), LeerTasaMora(TxtTasaMora->text()).value());
             if (grabado) MsgOK(u"Las tasas de interes por mora fueron actualizadas"_s);
             break;
         }
@@ -774,12 +769,16 @@ bool FrmOpciones::DatosEmpresaOk()
     }
 }
 
+// The rate is checked before the confirmation, so a Yes is never followed by a refusal.
 bool FrmOpciones::DatosTasasOk()
 {
-    AtraparProcedimiento(u"Error en funcion DatosTasasOk-Opciones"_s, [&] {
+    return Atrapar(u"Error en funcion DatosTasasOk-Opciones"_s, false, [&] {
         TxtDiasGracia->setText(u"0"_s);
+        if (LeerTasaMora(TxtTasaMora->text())) return true;
+        MsgE(u"La tasa por mora debe ser un numero entre 0 y 99"_s);
+        if (TxtTasaMora->isEnabled()) TxtTasaMora->setFocus();
+        return false;
     });
-    return true;
 }
 
 bool FrmOpciones::DatosImpresionOk()

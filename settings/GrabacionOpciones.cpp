@@ -32,7 +32,12 @@ bool Actualizar(const dao::Params& columnas)
     QString sets;
     for (const auto& [col, v] : columnas) sets += (sets.isEmpty() ? u""_s : u", "_s) + col.mid(1) + u" = "_s + col;
     const bool ok = Grabar(
-        origenGrabacion, [&] { BaseAbierta().Execute(u"UPDATE configuracion SET "_s + sets, columnas); },
+        origenGrabacion,
+        [&] {
+            if (BaseAbierta().Execute(u"UPDATE configuracion SET "_s + sets, columnas) == 0)
+                throw GrabacionSinFila{u"La base de datos no tiene su fila de configuración: no se grabó ninguna "
+                                       u"opción."_s};
+        },
         [&] { return FilaTiene(columnas); });
     if (ok) RefrescarOpcionesSistema();
     return ok;

@@ -57,6 +57,10 @@ bool Grabar(const QString& origen, const std::function<void()>& cuerpo, const st
     } catch (const FalloInformado&) {
         if (ws) ws->Rollback();
         return false;
+    } catch (const GrabacionSinFila& r) {
+        if (ws) ws->Rollback();
+        MsgE(r.motivo);
+        return false;
     } catch (...) {
         if (ws) ws->Rollback();
         MostrarError(origen);

@@ -13,6 +13,12 @@
 #include <QString>
 #include <functional>
 
+// Thrown by a body that finds nothing to write (the row it updates is gone): the save rolls back and
+// the operator is told this reason, not a bare origin.
+struct GrabacionSinFila {
+    QString motivo;
+};
+
 // Answers true when the save is in the file.
 bool Grabar(const QString& origen, const std::function<void()>& cuerpo,
             const std::function<bool()>& persistio = {});

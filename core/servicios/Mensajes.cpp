@@ -10,7 +10,8 @@
 namespace {
 unsigned long fallos = 0;
 
-// A commit refused because of an earlier fault: that fault already has its box.
+// A commit refused because of an earlier fault, or a routine's fault passed on by SinFalloInformado
+// (a report band stopping on a balance that failed): that fault already has its box.
 bool yaInformado()
 {
     const std::exception_ptr actual = std::current_exception();
@@ -18,6 +19,8 @@ bool yaInformado()
     try {
         std::rethrow_exception(actual);
     } catch (const dao::TransactionFailed&) {
+        return true;
+    } catch (const FalloInformado&) {
         return true;
     } catch (...) {
     }

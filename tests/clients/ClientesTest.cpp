@@ -191,7 +191,7 @@ TEST_F(Clientes, FechaDeNacimiento)
         QString mensaje;  // empty: passes
     };
     const Caso casos[] = {
-        {QDate(), anio},                // a record shown without one
+        {QDate(), "Debe ingresar la fecha de nacimiento del cliente"},  // a record shown without one
         {QDate(1899, 12, 31), anio},
         {QDate(1900, 1, 1), ""},
         {hoy, actual},

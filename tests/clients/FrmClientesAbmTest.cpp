@@ -84,6 +84,12 @@ protected:
         t->selectAll();
         QTest::keyClicks(t, texto);
     }
+    // Typed into the search box and run with Enter.
+    static void buscar(FrmClientesAbm* f, const QString& texto)
+    {
+        escribir(f->TxtCampo, texto);
+        QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    }
 };
 
 TEST_F(Registro, LosModosHabilitanLoQueCorresponde)
@@ -151,8 +157,7 @@ TEST_F(Registro, BuscarSinMayusculasConApostrofoYSinResultado)
     cliente(4, "O BRIEN", "KEVIN", "40");
     FrmClientesAbm* f = abrir();
     ASSERT_EQ(f->lv->rowCount(), 4);
-    escribir(f->TxtCampo, "o'brien");
-    QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    buscar(f, "o'brien");
     ASSERT_EQ(f->lv->rowCount(), 1);
     EXPECT_EQ(f->lv->cell(0, 2), "O BRIEN KEVIN");
     EXPECT_EQ(f->TxtCampo->text(), "O BRIEN");  // upper-cased as it lost the focus
@@ -169,8 +174,7 @@ TEST_F(Registro, BuscarSinMayusculasConApostrofoYSinResultado)
     EXPECT_FALSE(f->GGCmdModificar->isEnabled());
     // Enter searches though the filter button is off with an empty list.
     EXPECT_FALSE(f->CmdFiltrar->isEnabled());
-    escribir(f->TxtCampo, "ACOSTA");
-    QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    buscar(f, "ACOSTA");
     EXPECT_EQ(f->lv->rowCount(), 1);
     f->CmdTodos->click();
     EXPECT_EQ(f->lv->rowCount(), 4);
@@ -205,14 +209,14 @@ TEST_F(Registro, UnRegistroRaroSeMuestraEnteroYNoDejaRastros)
     EXPECT_TRUE(f->Image1->pixmap().isNull());
     EXPECT_TRUE(g.s.cajas.isEmpty());
 
-    // Modifying a record without a birth date is refused at the birth date.
+    // Modifying a record without a birth date is refused at the birth date, asking for it.
     f->GGCmdModificar->click();
     f->TxtDomicilio->setText("CALLE 3");
     f->ComboLocalidades->setListIndex(0);
     f->TxtCreditoMaximo->setText("100");
     f->GGCmdGrabar->click();
-    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
-              QStringList{QString::fromUtf8("Verifique la fecha de nacimiento...(el año debe ser mayor a 1900)")});
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{"Debe ingresar la fecha de nacimiento del cliente"});
+    EXPECT_EQ(QApplication::focusWidget(), f->DTPicker1);
     EXPECT_EQ(f->ModoAbm, "M");
     EXPECT_TRUE(base.consultar("SELECT domicilio FROM clientes WHERE Idcliente = 3")->Fields("domicilio").isNull());
 }
@@ -391,6 +395,60 @@ TEST_F(Registro, UnaComprobacionQueFallaAlGrabarNoGraba)
     EXPECT_EQ(f->ModoAbm, "N");
 }
 
+// The client being modified was deleted meanwhile (another copy restored, a repair by hand): the
+// operator is told why nothing was saved, and the screen stays in its mode with what was typed.
+TEST_F(Registro, ModificarUnClienteQueYaNoEstaDiceQueNoSeGraboYPorQue)
+{
+    tresClientes();
+    FrmClientesAbm* f = abrir();
+    clic(f, 1);  // PEREZ
+    f->GGCmdModificar->click();
+    escribir(f->TxtNombre, "JUAN CARLOS");
+    base.ejecutar("DELETE FROM clientes WHERE Idcliente = 2");
+    g.s.responder(true);
+    QTest::mouseClick(f->GGCmdGrabar, Qt::LeftButton);
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
+              QStringList{QString::fromUtf8("El cliente que se está modificando ya no está en la base de datos: no se "
+                                            "grabó ningún cambio. Búsquelo de nuevo en la lista.")});
+    EXPECT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join("\n").toStdString();
+    EXPECT_TRUE(g.s.textos(CajaGrabada::Exito).isEmpty());
+    EXPECT_EQ(f->ModoAbm, "M");
+    EXPECT_EQ(f->TxtNombre->text(), "JUAN CARLOS");
+    EXPECT_EQ(base.contar("clientes"), 2);
+    EXPECT_FALSE(EspacioTrabajo->InTransaction());
+}
+
+// A new client saved after a search: the list shows everyone, and its print is that whole list, not
+// the search that came before the save.
+TEST_F(Registro, TrasGrabarDespuesDeUnaBusquedaLaListaYSuImpresionSonDeTodos)
+{
+    tresClientes();
+    FrmClientesAbm* f = abrir();
+    buscar(f, "perez");
+    ASSERT_EQ(f->lv->rowCount(), 1);
+
+    f->GGCmdNuevo->click();
+    escribir(f->TxtNombre, "ana");
+    escribir(f->TxtApellido, "bustos");
+    escribir(f->TxtNumLegajo, "40");
+    escribir(f->TxtNumDocumento, "444");
+    escribir(f->TxtDomicilio, "calle 4");
+    escribir(f->TxtCreditoMaximo, "1000");
+    f->DTPicker1->setValue(QDate(1990, 6, 1));
+    f->ComboLocalidades->setListIndex(1);
+    g.s.responder(true);
+    QTest::mouseClick(f->GGCmdGrabar, Qt::LeftButton);
+    ASSERT_EQ(g.s.textos(CajaGrabada::Exito), QStringList{"El nuevo cliente fue agregado exitosamente !!!"});
+    const QStringList todos{"ACOSTA ROSA", "BUSTOS ANA", "PEREZ JUAN", "ZAPATA LUIS"};
+    QStringList enLista;
+    for (int i = 0; i < f->lv->rowCount(); ++i) enLista << f->lv->cell(i, 2);
+    EXPECT_EQ(enLista, todos);
+
+    QTest::mouseClick(f->GGCmdListadoClientes, Qt::LeftButton);
+    ASSERT_EQ(g.s.documentos.size(), 1u);
+    EXPECT_EQ(g.s.documentos[0]->texts("FieldCliente"), todos);
+}
+
 TEST_F(Registro, ElSelectorEntregaIdYNombreJuntosAlQuePidio)
 {
     tresClientes();
@@ -452,8 +510,7 @@ TEST_F(Registro, LaListaImpresaEsLaDeLaUltimaBusqueda)
 {
     tresClientes();
     FrmClientesAbm* f = abrir();
-    escribir(f->TxtCampo, "perez");
-    QTest::keyClick(f->TxtCampo, Qt::Key_Return);
+    buscar(f, "perez");
     ASSERT_EQ(f->lv->rowCount(), 1);
     escribir(f->TxtCampo, "zapata");  // typed, not searched
     f->GGCmdListadoClientes->click();

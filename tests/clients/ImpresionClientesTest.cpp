@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 QString Unico(const report::Document& d, const char* control)
@@ -113,6 +114,29 @@ TEST_F(ImpresionClientes, ElTotalDeLaListaEsLaSumaDeLosSaldos)
     ImprimirListaClientes(CriterioBusqueda("NADIE"));
     EXPECT_EQ(g.s.documentos.size(), 2u);
     EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
+// A balance that cannot be computed (an open installment without its amount) is told once, by the
+// balance routine itself, and neither print is shown with a made-up figure.
+TEST_F(ImpresionClientes, UnSaldoQueFallaSeInformaUnaVezYNoSeImprime)
+{
+    CargarCarteraChica();
+    base.ejecutar(QStringLiteral("UPDATE cuotas SET importevencimiento1 = NULL, importevencimiento2 = NULL WHERE numfactura = 1004"));
+    const struct {
+        const char* nombre;
+        std::function<void()> imprimir;
+    } casos[] = {
+        {"ficha", [] { ImprimirFichaCliente(1); }},
+        {"lista", [] { ImprimirListaClientes(CriterioTodos()); }},
+    };
+    for (const auto& c : casos) {
+        g.s.cajas.clear();
+        c.imprimir();
+        ASSERT_EQ(g.s.cajas.size(), 1) << c.nombre;
+        EXPECT_TRUE(g.s.errores().value(0).startsWith(QStringLiteral("ORIGEN: Error en funcion ObtenerSaldoCliente.")))
+            << c.nombre << ": " << g.s.errores().value(0).toStdString();
+        EXPECT_TRUE(g.s.documentos.empty()) << c.nombre;
+    }
 }
 
 TEST_F(ImpresionClientes, ElNumeroDeClienteSaleConSeisCifrasEnLaFichaYEnLaLista)

@@ -411,6 +411,11 @@ TEST_F(CobroCuotas, UnFalloDentroDeLaGrabacionDejaTodoComoEstaba)
          "CREATE TEMP TRIGGER falla BEFORE UPDATE ON cuotas WHEN new.idcredito = 8"
          " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
          "Error registrando cobro de cuotas simultaneas"},
+        // The row is read on screen but the write reaches no row (changed or gone meanwhile).
+        {"la escritura de la cuota no cambia ninguna fila",
+         "CREATE TEMP TRIGGER falla BEFORE UPDATE ON cuotas WHEN new.idcredito = 8"
+         " BEGIN SELECT RAISE(IGNORE); END",
+         "Error registrando cobro de cuotas simultaneas"},
         {"una linea de cobro no se escribe",
          "CREATE TEMP TRIGGER falla BEFORE INSERT ON ingresos WHEN new.idcredito = 8"
          " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",

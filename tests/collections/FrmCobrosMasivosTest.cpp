@@ -232,6 +232,63 @@ TEST_F(PantallaCobro, GrabaElCobroYOfreceElRecibo)
     EXPECT_EQ(base.contar(u"ingresos"_s), 9);
 }
 
+// The amount boxes are emptied once the collection is stored, before the notice and the receipt tell
+// of it; a collection that fails leaves them as the operator had them.
+TEST_F(PantallaCobro, LosImportesSeVacianAntesDelAvisoYQuedanSiFalla)
+{
+    Elegir(1, "PEREZ JUAN");
+    Tildar("000007", "02");
+    Recibir("2000");
+    QStringList vistos;
+    g.s.alMostrar = [&](const CajaGrabada& c) {
+        vistos << c.texto + u" | "_s + f->TxtCuotasACobrar->text() + u" | "_s + f->TxtImporteACobrar->text();
+    };
+    g.s.responder(true);   // confirm
+    g.s.responder(false);  // no receipt
+    QTest::mouseClick(f->GGCmdCobrar, Qt::LeftButton);
+    EXPECT_EQ(vistos, (QStringList{u"¿Confirma el cobro de las cuotas seleccionadas? | 1 | 1136.30"_s,
+                                   u"El cobro fue realizado exitosamente !!! | 0 | 0"_s,
+                                   u"¿Desea imprimir el recibo? | 0 | 0"_s}));
+
+    vistos.clear();
+    g.s.cajas.clear();
+    Tildar("000007", "04");
+    Recibir("2000");
+    base.ejecutar(u"CREATE TEMP TRIGGER falla BEFORE INSERT ON ingresos BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"_s);
+    g.s.responder(true);
+    QTest::mouseClick(f->GGCmdCobrar, Qt::LeftButton);
+    ASSERT_EQ(g.s.errores().size(), 1);
+    EXPECT_EQ(f->TxtCuotasACobrar->text(), u"1"_s);
+    EXPECT_EQ(f->TxtImporteACobrar->text(), u"1000.00"_s);
+    EXPECT_TRUE(f->lvcuotas->isChecked(FilaDe(f->lvcuotas, u"000007"_s, u"04"_s)));
+    base.ejecutar(u"DROP TRIGGER temp.falla"_s);
+}
+
+// A second click on "Grabar cobro" while the confirmation is still up records nothing of its own.
+TEST_F(PantallaCobro, UnSegundoClicConLaConfirmacionAbiertaNoCobraDosVeces)
+{
+    Elegir(1, "PEREZ JUAN");
+    Tildar("000007", "02");
+    Recibir("2000");
+    bool otroClic = true;
+    g.s.alMostrar = [&](const CajaGrabada& c) {
+        if (c.tipo != CajaGrabada::Pregunta || !otroClic) return;
+        otroClic = false;
+        QTest::mouseClick(f->GGCmdCobrar, Qt::LeftButton);
+    };
+    g.s.responder(true);   // confirm
+    g.s.responder(true);   // a second confirmation, should one be asked
+    g.s.responder(false);  // no receipt
+    const int antes = base.contar(u"ingresos"_s);
+    QTest::mouseClick(f->GGCmdCobrar, Qt::LeftButton);
+    EXPECT_FALSE(otroClic);
+    EXPECT_EQ(g.s.textos(CajaGrabada::Pregunta),
+              (QStringList{u"¿Confirma el cobro de las cuotas seleccionadas?"_s, u"¿Desea imprimir el recibo?"_s}));
+    EXPECT_EQ(g.s.textos(CajaGrabada::Exito), QStringList{u"El cobro fue realizado exitosamente !!!"_s});
+    EXPECT_EQ(base.contar(u"ingresos"_s), antes + 2);
+    EXPECT_EQ(Contador(), 42);
+}
+
 TEST_F(PantallaCobro, ElMenuYLaImagenDeLaBarraAbrenLaPantalla)
 {
     ScreenRegistry::instance().closeAll();

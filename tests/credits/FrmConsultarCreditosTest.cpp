@@ -21,6 +21,7 @@
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTest>
@@ -92,6 +93,15 @@ protected:
                                   f->GGCmdHistorial})
             r << (b->isEnabled() && b->gradientOn());
         return r;
+    }
+    // The operator opens the mode list and takes the entry already shown.
+    void elegirOtraVezElModo()
+    {
+        f->ComboOpciones->setFocus();
+        QTest::keyClick(f->ComboOpciones, Qt::Key_Space);
+        QAbstractItemView* vista = f->ComboOpciones->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(vista->window()));
+        QTest::keyClick(vista, Qt::Key_Return);
     }
     void fechas(const QDate& desde, const QDate& hasta)
     {
@@ -226,7 +236,7 @@ TEST_F(PantallaConsulta, UnaListaVaciaApagaBotonesYPoneLosNueveTotalesEnCero)
     EXPECT_FALSE(f->CheckFinalizados->isEnabled());
 }
 
-TEST_F(PantallaConsulta, ElegirUnClienteListaSusCreditosYDevuelveLasCasillas)
+TEST_F(PantallaConsulta, ElegirUnClienteListaSusCreditosYSoloElModoDevuelveLasCasillas)
 {
     f->ComboOpciones->setListIndex(PorCliente);
     EXPECT_TRUE(creditos().isEmpty());
@@ -240,11 +250,21 @@ TEST_F(PantallaConsulta, ElegirUnClienteListaSusCreditosYDevuelveLasCasillas)
     EXPECT_EQ(f->IdCliente, 1);
     EXPECT_EQ(creditos(), QList<int>({10, 11}));
     EXPECT_EQ(cuotas(), QStringList({u"10/01"_s, u"10/04"_s, u"10/05"_s, u"10/06"_s, u"11/01"_s, u"11/02"_s}));
-    // The picked client's blocked and finished credits can be included at once.
+    // The empty list before the pick switched the include boxes off; the list filling again does not
+    // bring them back.
+    EXPECT_FALSE(f->CheckBloqueados->isEnabled());
+    EXPECT_FALSE(f->CheckFinalizados->isEnabled());
+    EXPECT_TRUE(f->FrameFiltro->isEnabled());
+
+    // Choosing the mode again keeps the client and gives them back, so blocked and finished credits
+    // can be included.
+    elegirOtraVezElModo();
+    EXPECT_EQ(f->IdCliente, 1);
+    EXPECT_EQ(creditos(), QList<int>({10, 11}));
     ASSERT_TRUE(f->CheckBloqueados->isEnabled());
     ASSERT_TRUE(f->CheckFinalizados->isEnabled());
-    f->CheckBloqueados->setChecked(true);
-    f->CheckFinalizados->setChecked(true);
+    marcar(f->CheckBloqueados);
+    marcar(f->CheckFinalizados);
     EXPECT_EQ(creditos(), QList<int>({10, 11, 15}));
 
     // A namesake: the text does not change, the list does.

@@ -87,7 +87,7 @@ TEST(EngineCheck, AFolderWhereNothingCanBeCreatedShowsOnlyTheCreationError)
     EXPECT_EQ(CheckLog(folder.File()), QStringLiteral("Error: Creating Database\r\nPermission denied: %1\r\n").arg(folder.File()));
 }
 
-TEST(EngineCheck, AStepThatFailsIsNeverAnnouncedAsDone)
+TEST(EngineCheck, AFailingAppendShowsTheLineThatAnnouncedIt)
 {
     ScratchFolder folder;
     std::unique_ptr<OtherConnection> intruder;

@@ -52,6 +52,21 @@ TEST_F(ReciboTest, DosCopiasIdenticasDeLasLineasDelRecibo)
     EXPECT_EQ(d.texts(QStringLiteral("SubReport2/ShapeTotalCaption")), QStringList{QStringLiteral("Total    $:")});
 }
 
+// A lender that has not entered its name gets the heading's caption on both copies, not a blank band.
+TEST_F(ReciboTest, SinNombreDeEmpresaElEncabezadoLlevaSuLeyenda)
+{
+    for (const char* empresa : {"", "   "}) {
+        OpcionesSistema.empresa = QString::fromLatin1(empresa);
+        g.s.documentos.clear();
+        ImprimirRecibo(15);
+        ASSERT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(QLatin1Char('\n')).toStdString();
+        for (int copia = 1; copia <= 2; ++copia)
+            EXPECT_EQ(Copia(documento(), copia, "LabelEmpresa"),
+                      QStringList{QStringLiteral("Nombre de su empresa de creditos")})
+                << copia << " '" << empresa << "'";
+    }
+}
+
 TEST_F(ReciboTest, UnNumeroCompartidoMuestraAmbosCobrosConLaFechaMasReciente)
 {
     InsertarIngreso(3, 7, 2, QDate(2026, 11, 10), "1200", true, 15);

@@ -7,6 +7,7 @@
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -129,4 +130,27 @@ TEST_F(Fixture, UnaGrabacionQueFallaDejaLaTablaComoEstaba)
     EXPECT_EQ(OpcionesSistema.ultimonumrecibo, opcionesAntes);
     ASSERT_EQ(g.s.errores().size(), 1);
     EXPECT_TRUE(g.s.errores().first().startsWith(u"ORIGEN: Error actualizando las opciones del sistema."_s));
+}
+
+// With no configuracion row nothing is written: each save says so and answers false, never "saved".
+TEST_F(Fixture, SinFilaDeConfiguracionNingunaGrabacionSeDaPorHecha)
+{
+    bd.ejecutar(u"DELETE FROM configuracion"_s);
+    const struct {
+        const char* nombre;
+        std::function<bool()> grabar;
+    } casos[] = {
+        {"empresa", [] { return GrabarDatosEmpresa(DatosEmpresa{u"NUEVA"_s}); }},
+        {"tasas", [] { return GrabarTasasMora(true, 20); }},
+        {"impresion", [] { return GrabarOpcionesImpresion({true, true, 900, true}); }},
+    };
+    for (const auto& c : casos) {
+        g.s.cajas.clear();
+        EXPECT_FALSE(c.grabar()) << c.nombre;
+        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
+                  QStringList{u"La base de datos no tiene su fila de configuración: no se grabó ninguna opción."_s})
+            << c.nombre;
+        EXPECT_EQ(g.s.cajas.size(), 1) << c.nombre;
+        EXPECT_EQ(bd.contar(u"configuracion"_s), 0) << c.nombre;
+    }
 }

@@ -11,6 +11,7 @@
 #include "tests/support/ServiciosGrabadora.h"
 #include "platform/widgets/DirList.h"
 #include "platform/widgets/FileList.h"
+#include "platform/widgets/GradientButton.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/UpDown.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -87,6 +89,42 @@ TEST_F(Ajustes, GrabarLaTasaNoCambiaLoQueNoSeTocoYRecargaLasOtrasPestanias)
     g.s.responder(true);
     f->GGCmdAplicar_Click();
     EXPECT_DOUBLE_EQ(OpcionesSistema.tasamora, 13);
+}
+
+// The rate box is locked (only its spinner moves it), so a rate outside 0 to 99 comes from the stored
+// options; saving the tab refuses it before the question, so a Yes is never followed by a refusal.
+TEST_F(Ajustes, UnaTasaFueraDeRangoSeRechazaAntesDeLaPregunta)
+{
+    for (const char* mala : {"120", "99.5", "-1"}) {
+        SCOPED_TRACE(mala);
+        g.s.cajas.clear();
+        bd.ejecutar(u"UPDATE configuracion SET aplicarmora = 1, tasamora = "_s + QString::fromLatin1(mala));
+        FrmOpciones* f = abrirOpciones();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->TabStripOpciones->setCurrentIndex(1);
+        ASSERT_EQ(f->TxtTasaMora->text(), QString::fromLatin1(mala));
+        QTest::mouseClick(f->GGCmdAplicar, Qt::LeftButton);
+        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{u"La tasa por mora debe ser un numero entre 0 y 99"_s});
+        EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+        EXPECT_TRUE(f->TxtTasaMora->hasFocus());
+        EXPECT_EQ(columna(u"tasamora"_s).toString(), QString::fromLatin1(mala));
+        ScreenRegistry::instance().closeAll();
+    }
+}
+
+// The configuracion row gone while the screen is open: the save is not told as done.
+TEST_F(Ajustes, SinFilaDeConfiguracionNoSeAnunciaQueSeGrabo)
+{
+    FrmOpciones* f = abrirOpciones();
+    bd.ejecutar(u"DELETE FROM configuracion"_s);
+    f->TxtEmpresa->setText(u"NUEVA"_s);
+    g.s.responder(true);
+    f->GGCmdAplicar_Click();
+    EXPECT_EQ(g.s.textos(CajaGrabada::Pregunta), QStringList{u"¿Confirma los datos de su empresa?"_s});
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
+              QStringList{u"La base de datos no tiene su fila de configuración: no se grabó ninguna opción."_s});
+    EXPECT_TRUE(g.s.textos(CajaGrabada::Exito).isEmpty());
 }
 
 TEST_F(Ajustes, ElContadorDeRecibosMovidoPorUnCobroNoVuelveAtras)

@@ -5,20 +5,26 @@
 ServiciosGrabadora::ServiciosGrabadora() = default;
 ServiciosGrabadora::~ServiciosGrabadora() = default;
 
-void ServiciosGrabadora::cajaError(const QString& t) { cajas.append({CajaGrabada::Error, t}); }
+void ServiciosGrabadora::anotar(CajaGrabada::Tipo tipo, const QString& t)
+{
+    cajas.append({tipo, t});
+    if (alMostrar) alMostrar(CajaGrabada{tipo, t});  // a copy: the callback may record boxes of its own
+}
+
+void ServiciosGrabadora::cajaError(const QString& t) { anotar(CajaGrabada::Error, t); }
 
 bool ServiciosGrabadora::cajaPregunta(const QString& t)
 {
-    cajas.append({CajaGrabada::Pregunta, t});
+    anotar(CajaGrabada::Pregunta, t);
     if (respuestas_.empty()) return false;
     const bool r = respuestas_.front();
     respuestas_.pop_front();
     return r;
 }
 
-void ServiciosGrabadora::cajaInformacion(const QString& t) { cajas.append({CajaGrabada::Informacion, t}); }
-void ServiciosGrabadora::cajaAlerta(const QString& t) { cajas.append({CajaGrabada::Alerta, t}); }
-void ServiciosGrabadora::avisoExito(const QString& t) { cajas.append({CajaGrabada::Exito, t}); }
+void ServiciosGrabadora::cajaInformacion(const QString& t) { anotar(CajaGrabada::Informacion, t); }
+void ServiciosGrabadora::cajaAlerta(const QString& t) { anotar(CajaGrabada::Alerta, t); }
+void ServiciosGrabadora::avisoExito(const QString& t) { anotar(CajaGrabada::Exito, t); }
 
 void ServiciosGrabadora::vistaPrevia(const report::Document& documento, const QString& titulo)
 {

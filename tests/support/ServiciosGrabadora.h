@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace report { class Document; }
@@ -36,6 +37,9 @@ public:
     void responder(bool si) { respuestas_.push_back(si); }  // next MsgP answers; No when none is left
 
     QList<CajaGrabada> cajas;
+    // Runs while each box is up (after it is recorded, before a question is answered): what the screen
+    // shows behind a box, or a click the operator makes meanwhile.
+    std::function<void(const CajaGrabada&)> alMostrar;
     QStringList ayudasAbiertas;
     QStringList titulosVistaPrevia;
     // The documents previewed, in order (copies, so tests may read them after the print ended).
@@ -46,6 +50,7 @@ public:
 
 private:
     QDate hoy_{2027, 3, 15};
+    void anotar(CajaGrabada::Tipo tipo, const QString& texto);
     std::deque<bool> respuestas_;
 };
 
