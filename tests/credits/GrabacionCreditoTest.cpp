@@ -242,3 +242,33 @@ TEST_F(GrabacionCredito, LaFormulaManualGuardaTasaCero)
     EXPECT_EQ(o->Fields(u"formula"_s).toLong(), 7);
     EXPECT_EQ(o->Fields(u"diasvencimientofinanciacion"_s).toLong(), 1);
 }
+
+// Rows in another order than their numbers: the coupons still follow numcuota, and the credit's
+// installment amount is installment 02's.
+TEST_F(GrabacionCredito, LasCuotasEntranPorSuNumeroAunqueLaListaLasMuestreEnOtroOrden)
+{
+    OpcionesSistema.aplicargastos = true;
+    OpcionesSistema.importegastosfijos = Pesos("5");
+    OpcionesSistema.aplicargastoscuota1 = true;
+    CuotaAjena(bd, 500);
+    DatosCredito d = Credito(u"900"_s, u"3"_s, u"60"_s, u"METODO LINEAL"_s, u"BIMESTRAL"_s, QDate(2027, 4, 15));
+    d.numCredito = u"000042"_s;
+    ASSERT_EQ(d.filas.size(), 3u);
+    std::swap(d.filas[0], d.filas[2]);  // 03, 02, 01
+    std::swap(d.filas[1], d.filas[2]);  // 03, 01, 02
+    g.s.responder(true);
+    FocoCredito foco;
+    ASSERT_TRUE(ChequearYGrabar(d, foco)) << g.s.errores().join(u'\n').toStdString();
+    auto c = bd.consultar(u"SELECT importecuota FROM creditos WHERE idcredito = 42"_s);
+    EXPECT_EQ(c->Fields(u"importecuota"_s).toCurrency(), Pesos("360"));
+    auto q = bd.consultar(u"SELECT numcuota, numfactura, importevencimiento1 FROM cuotas WHERE idcredito = 42"
+                          u" ORDER BY numcuota"_s);
+    const std::pair<int, const char*> esperadas[] = {{501, "395"}, {502, "360"}, {503, "330"}};
+    for (const auto& [numfactura, aPagar] : esperadas) {
+        ASSERT_FALSE(q->AtEOF());
+        EXPECT_EQ(q->Fields(u"numfactura"_s).toLong(), numfactura);
+        EXPECT_EQ(q->Fields(u"importevencimiento1"_s).toCurrency(), Pesos(aPagar));
+        q->MoveNext();
+    }
+    EXPECT_TRUE(q->AtEOF());
+}
