@@ -5,6 +5,7 @@
 #include "core/reglas/CalculosPrestamo.h"
 #include "core/reglas/Calendario.h"
 #include "core/reglas/CodigoBarras.h"
+#include "core/reglas/FormaCifra.h"
 #include "core/datos/Consultas.h"
 #include "core/servicios/Grabacion.h"
 #include "core/servicios/Mensajes.h"
@@ -96,6 +97,8 @@ bool DatosOkSinAtrapar(const DatosCredito& d, FocoCredito& foco)
         return Rechazo(foco, F::TxtNumCredito, u"El numero de credito debe ser numerico"_s);
     if (LeerEntero(d.numCredito) <= 0)
         return Rechazo(foco, F::TxtNumCredito, u"El numero de credito debe ser mayor a cero"_s);
+    if (CifraLeidaComoOtra(d.numCredito, FormaCifra::Entero))
+        return Rechazo(foco, F::TxtNumCredito, MensajeFormaCifra(u"El numero de credito"_s, FormaCifra::Entero));
     if (d.fechaCredito != Hoy())
         return Rechazo(foco, F::DTPicker1, u"Verifique la fecha del credito...(debe ser igual a la fecha actual)"_s);
     if (d.formula.isEmpty())
@@ -116,6 +119,8 @@ bool DatosOkSinAtrapar(const DatosCredito& d, FocoCredito& foco)
             return Rechazo(foco, F::TxtImporteCuota, u"El importe de la cuota debe ser numerico"_s);
         if (LeerImporte(d.importeCuota) <= Importe())
             return Rechazo(foco, F::TxtImporteCuota, u"El importe de la cuota debe ser mayor a cero"_s);
+        if (CifraLeidaComoOtra(d.importeCuota, FormaCifra::Importe))
+            return Rechazo(foco, F::TxtImporteCuota, MensajeFormaCifra(u"El importe de la cuota"_s, FormaCifra::Importe));
     }
     if (EstaVacio(d.cantidadCuotas)) return Rechazo(foco, F::Ninguno, u"Debe ingresar la cantidad de cuotas"_s);
     if (!EsNumero(d.cantidadCuotas))
@@ -283,6 +288,8 @@ bool DatosClienteOk(const DatosCredito& d, FocoCredito& foco)
             return Rechazo(foco, F::TxtImporteAFinanciar, u"El importe del prestamo debe ser numerico"_s);
         if (LeerImporte(d.importe) <= Importe())
             return Rechazo(foco, F::TxtImporteAFinanciar, u"El importe del prestamo debe ser mayor a cero"_s);
+        if (CifraLeidaComoOtra(d.importe, FormaCifra::Importe))
+            return Rechazo(foco, F::TxtImporteAFinanciar, MensajeFormaCifra(u"El importe del prestamo"_s, FormaCifra::Importe));
         if (!PasaSinFallo([&] { return RequisitosBasicosClienteOk(d.idCliente, LeerImporte(d.importe)); }))
             return false;
         return true;
@@ -318,6 +325,17 @@ bool ValidarCredito(const DatosCredito& d)
             if (EstaVacio(*t) || !EsNumero(*t) || ValorInicial(*t) == 0) return false;
         return true;
     });
+}
+
+bool CifrasDelCambioOk(const EntradasCronograma& e, FocoCredito& foco)
+{
+    foco = FocoCredito::Ninguno;
+    if (CifraLeidaComoOtra(e.importe, FormaCifra::Importe))
+        return Rechazo(foco, FocoCredito::TxtImporteAFinanciar,
+                       MensajeFormaCifra(u"El importe del prestamo"_s, FormaCifra::Importe));
+    if (CifraLeidaComoOtra(e.importeCuota, FormaCifra::Importe))
+        return Rechazo(foco, FocoCredito::TxtImporteCuota, MensajeFormaCifra(u"El importe de la cuota"_s, FormaCifra::Importe));
+    return true;
 }
 
 void CambiarCuotaIndividual(const EntradasCronograma& e, Cronograma& c, bool haySeleccion, const QString& numeroFila)
