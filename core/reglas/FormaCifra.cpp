@@ -24,5 +24,5 @@ QString MensajeFormaCifra(const QString& campo, FormaCifra forma)
 {
     return forma == FormaCifra::Importe
                ? campo + u" debe escribirse con punto decimal y sin separador de miles (ejemplo: 1500.50)"_s
-               : campo + u" debe escribirse sin puntos ni comas (ejemplo: 1500)"_s;
+               : campo + u" debe escribirse sin puntos ni comas (ejemplo: 12)"_s;
 }

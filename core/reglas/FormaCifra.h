@@ -20,5 +20,5 @@ bool CifraEnOtraForma(const QString& texto, FormaCifra forma);
 bool CifraLeidaComoOtra(const QString& texto, FormaCifra forma);
 
 // "<campo> debe escribirse con punto decimal y sin separador de miles (ejemplo: 1500.50)" for an
-// amount, "<campo> debe escribirse sin puntos ni comas (ejemplo: 1500)" for a count.
+// amount, "<campo> debe escribirse sin puntos ni comas (ejemplo: 12)" for a count.
 QString MensajeFormaCifra(const QString& campo, FormaCifra forma);

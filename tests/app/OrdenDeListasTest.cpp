@@ -2,16 +2,11 @@
 // sorts. A list whose order carries meaning (a schedule about to be saved, the selected row a handler
 // reads by place) must never be reordered under the operator.
 
-#include "app/RegistroPrograma.h"
-#include "core/pantallas/AperturaPantallas.h"
 #include "core/pantallas/MDIPrincipal.h"
 #include "core/pantallas/ScreenRegistry.h"
-#include "core/servicios/SelectorCliente.h"
 #include "platform/widgets/ReportListModelView.h"
 #include "platform/widgets/ReportListView.h"
-#include "tests/support/BaseDatosDePrueba.h"
-#include "tests/support/OpcionesDePrueba.h"
-#include "tests/support/ServiciosGrabadora.h"
+#include "tests/app/ProgramaRegistrado.h"
 
 #include <QHeaderView>
 #include <QMdiArea>
@@ -84,12 +79,7 @@ void ComprobarListas(QWidget* pantalla, int& revisadas)
 
 TEST(OrdenDeListas, UnClicEnElEncabezadoNoReordenaNingunaListaSalvoLaDeDeudores)
 {
-    ConServiciosGrabadora g;
-    OpcionesDePrueba opciones;
-    BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
-    QuitarAperturas();
-    QuitarReceptoresCliente();
-    RegistrarPrograma();
+    ProgramaRegistrado p;
     int revisadas = 0;
     {
         MDIPrincipal m;
@@ -111,6 +101,4 @@ TEST(OrdenDeListas, UnClicEnElEncabezadoNoReordenaNingunaListaSalvoLaDeDeudores)
         }
     }
     EXPECT_EQ(revisadas, 15);
-    QuitarReceptoresCliente();
-    QuitarAperturas();
 }

@@ -12,6 +12,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
 #include "tests/clients/ClientesDePrueba.h"
+#include "tests/support/Teclear.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,7 +21,7 @@ using namespace widgets;
 
 namespace {
 const char* const FormaImporte = " debe escribirse con punto decimal y sin separador de miles (ejemplo: 1500.50)";
-const char* const FormaEntero = " debe escribirse sin puntos ni comas (ejemplo: 1500)";
+const char* const FormaEntero = " debe escribirse sin puntos ni comas (ejemplo: 12)";
 
 class CifrasRegistro : public ClientesDePrueba {
 protected:
@@ -38,7 +39,7 @@ protected:
         QApplication::processEvents();
         return f;
     }
-    // The operator's way into a box: its tab shown, a click into it, everything selected, the text typed.
+    // The box's tab shown, then typed into as the operator does.
     static void teclear(FrmClientesAbm* f, const QString& control, const QString& texto)
     {
         TextBox* t = f->findChild<TextBox*>(control);
@@ -47,9 +48,7 @@ protected:
             if (f->TabStrip1->frame(i) && f->TabStrip1->frame(i)->isAncestorOf(t)) f->TabStrip1->setCurrentIndex(i);
         QApplication::processEvents();
         ASSERT_TRUE(t->isVisible()) << control.toStdString();
-        QTest::mouseClick(t, Qt::LeftButton);
-        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(t, texto);
+        TeclearEn(t, texto);
     }
     // The required fields of a new client, as any earlier test of the register types them.
     static void requeridos(FrmClientesAbm* f)

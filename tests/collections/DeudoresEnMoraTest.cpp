@@ -211,7 +211,7 @@ TEST(ValidarEntradasDeudores, LaPrimeraReglaQueFallaDaSuMensajeYSuCaja)
         {C::PorDiasDeMora, "0.5", "La cantidad de dias de mora debe ser mayor a cero", "TxtDiasMora"},  // to even: 0
         {C::PorDiasDeMora, "-4", "La cantidad de dias de mora debe ser mayor a cero", "TxtDiasMora"},
         {C::PorDiasDeMora, "99999999999", "La cantidad de dias de mora debe ser numerica", "TxtDiasMora"},
-        {C::PorDiasDeMora, "1.5", "La cantidad de dias de mora debe escribirse sin puntos ni comas (ejemplo: 1500)",
+        {C::PorDiasDeMora, "1.5", "La cantidad de dias de mora debe escribirse sin puntos ni comas (ejemplo: 12)",
          "TxtDiasMora"},  // would search from 2 days
         {C::PorDiasDeMora, "15", nullptr, nullptr},
         {C::PorImporteAdeudado, "", "Debe ingresar el importe adeudado", "TxtImporteMora"},

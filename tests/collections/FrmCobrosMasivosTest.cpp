@@ -11,6 +11,7 @@
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/TextBox.h"
 #include "tests/collections/PruebaCobro.h"
+#include "tests/support/Teclear.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -202,9 +203,7 @@ TEST_F(PantallaCobro, UnImporteRecibidoConComaOPuntoDeMilesNoSeGraba)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         g.s.cajas.clear();
-        QTest::mouseClick(f->TxtImporteRecibido, Qt::LeftButton);
-        QTest::keyClick(f->TxtImporteRecibido, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f->TxtImporteRecibido, QString::fromLatin1(c.texto));
+        TeclearEn(f->TxtImporteRecibido, QString::fromLatin1(c.texto));
         QTest::mouseClick(f->GGCmdCobrar, Qt::LeftButton);
         EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{c.mensaje});
         EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());

@@ -14,6 +14,7 @@
 #include "platform/widgets/UpDown.h"
 #include "tests/collections/CarteraDeudores.h"
 #include "tests/support/FilasLista.h"
+#include "tests/support/Teclear.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -158,7 +159,7 @@ TEST_F(ConsultarDeudores, DiasEImporteConComaOPuntoDeMilesNoBuscan)
          u"El importe adeudado debe escribirse con punto decimal y sin separador de miles (ejemplo: 1500.50)"_s},
         {3, &FrmCreditosConsultarDeudores2::TxtImporteMora, "1450,5", u"El importe debe ser numerico"_s},
         {2, &FrmCreditosConsultarDeudores2::TxtDiasMora, "1.5",
-         u"La cantidad de dias de mora debe escribirse sin puntos ni comas (ejemplo: 1500)"_s},
+         u"La cantidad de dias de mora debe escribirse sin puntos ni comas (ejemplo: 12)"_s},
     };
     f->show();
     f->activateWindow();
@@ -168,9 +169,7 @@ TEST_F(ConsultarDeudores, DiasEImporteConComaOPuntoDeMilesNoBuscan)
         g.s.cajas.clear();
         criterio(c.criterio);
         widgets::TextBox* caja = f->*c.caja;
-        QTest::mouseClick(caja, Qt::LeftButton);
-        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(caja, QString::fromLatin1(c.texto));
+        TeclearEn(caja, QString::fromLatin1(c.texto));
         QTest::mouseClick(f->GGCmdBuscarDeudas, Qt::LeftButton);
         EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{c.mensaje});
         EXPECT_TRUE(caja->hasFocus());

@@ -39,5 +39,5 @@ TEST(FormaCifra, ElMensajeNombraElCampoYMuestraLaForma)
     EXPECT_EQ(MensajeFormaCifra(u"El sueldo"_s, FormaCifra::Importe),
               u"El sueldo debe escribirse con punto decimal y sin separador de miles (ejemplo: 1500.50)"_s);
     EXPECT_EQ(MensajeFormaCifra(u"La antiguedad"_s, FormaCifra::Entero),
-              u"La antiguedad debe escribirse sin puntos ni comas (ejemplo: 1500)"_s);
+              u"La antiguedad debe escribirse sin puntos ni comas (ejemplo: 12)"_s);
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/UpDown.h"
 #include "reports/RegistroLayouts.h"
 #include "tests/credits/CreditoNuevoDePrueba.h"
+#include "tests/support/Teclear.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,12 +45,6 @@ struct CifrasCredito : PruebaCreditoNuevo {
         QuitarAperturas();
         FijarFormularioPadre(QString());
     }
-    static void teclear(TextBox* t, const QString& texto)
-    {
-        QTest::mouseClick(t, Qt::LeftButton);
-        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(t, texto);
-    }
     QStringList lista() const
     {
         QStringList t;
@@ -69,12 +64,12 @@ TEST_F(CifrasCredito, ElImporteYElNumeroAlGrabar)
     const Caso casos[] = {
         {"TxtImporteAFinanciar", "30.000", u"El importe del prestamo"_s + FormaImporte},
         {"TxtImporteAFinanciar", "30000,50", u"El importe del prestamo debe ser numerico"_s},
-        {"TxtNumCredito", "1.5", u"El numero de credito debe escribirse sin puntos ni comas (ejemplo: 1500)"_s},
+        {"TxtNumCredito", "1.5", u"El numero de credito debe escribirse sin puntos ni comas (ejemplo: 12)"_s},
         {"TxtNumCredito", "1,5", u"El numero de credito debe ser numerico"_s},
         {"TxtImporteAFinanciar", "30000.50", QString()},
     };
     f->ComboFormulas->setListIndex(0);
-    teclear(f->TxtImporteAFinanciar, u"12000"_s);
+    TeclearEn(f->TxtImporteAFinanciar, u"12000"_s);
     for (int i = 0; i < 12; ++i) f->UpDown1->stepUp();
     f->TxtTasaFinanciacion->setText(u"60"_s);
     f->DTPicker2->setValue(QDate(2027, 4, 15));
@@ -83,7 +78,7 @@ TEST_F(CifrasCredito, ElImporteYElNumeroAlGrabar)
         g.s.cajas.clear();
         auto* caja = f->findChild<TextBox*>(QString::fromLatin1(c.control));
         const QString antes = caja->text();
-        teclear(caja, QString::fromLatin1(c.texto));
+        TeclearEn(caja, QString::fromLatin1(c.texto));
         g.s.responder(true);
         f->GGCmdGenerar->click();
         if (!c.mensaje.isEmpty()) {
@@ -91,7 +86,7 @@ TEST_F(CifrasCredito, ElImporteYElNumeroAlGrabar)
             EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
             EXPECT_EQ(QApplication::focusWidget(), caja);
             EXPECT_EQ(bd.contar(u"creditos"_s), 0);
-            teclear(caja, antes);
+            TeclearEn(caja, antes);
             continue;
         }
         ASSERT_EQ(g.s.textos(CajaGrabada::Exito), QStringList{u"El nuevo credito fue registrado exitosamente !!!"_s})
@@ -109,12 +104,12 @@ TEST_F(CifrasCredito, LaCuotaManualAntesDeCambiarLaListaYDeGrabar)
 {
     f->ComboFormulas->setListIndex(6);
     f->TxtImporteCuota->setText(u"200"_s);
-    teclear(f->TxtImporteAFinanciar, u"500"_s);
+    TeclearEn(f->TxtImporteAFinanciar, u"500"_s);
     for (int i = 0; i < 3; ++i) f->UpDown1->stepUp();
     f->DTPicker2->setValue(QDate(2027, 4, 15));
     ASSERT_EQ(lista(), QStringList(3, u"200.00"_s));
 
-    teclear(f->TxtImporteCuota, u"1.500"_s);
+    TeclearEn(f->TxtImporteCuota, u"1.500"_s);
     f->CmdAll->click();
     f->lvcuotas->selectRow(1);
     f->CmdOne->click();
@@ -128,8 +123,8 @@ TEST_F(CifrasCredito, LaCuotaManualAntesDeCambiarLaListaYDeGrabar)
 
     // The loan amount, as the change buttons read it too.
     g.s.cajas.clear();
-    teclear(f->TxtImporteCuota, u"250"_s);
-    teclear(f->TxtImporteAFinanciar, u"1.500"_s);
+    TeclearEn(f->TxtImporteCuota, u"250"_s);
+    TeclearEn(f->TxtImporteAFinanciar, u"1.500"_s);
     f->CmdAll->click();
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{u"El importe del prestamo"_s + FormaImporte});
     EXPECT_EQ(QApplication::focusWidget(), f->TxtImporteAFinanciar);

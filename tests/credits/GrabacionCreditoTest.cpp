@@ -15,6 +15,18 @@ void CuotaAjena(BaseDatosDePrueba& bd, int numfactura)
 }
 
 QString Fecha(const QDate& d) { return d.toString(u"dd/MM/yyyy"_s); }
+
+// "METODO LINEAL" with expenses on installment 1 only, as credit 42, after another credit's coupon 500.
+DatosCredito LinealConGastosEnLaPrimera(EscenarioCredito& e)
+{
+    OpcionesSistema.aplicargastos = true;
+    OpcionesSistema.importegastosfijos = Pesos("5");
+    OpcionesSistema.aplicargastoscuota1 = true;
+    CuotaAjena(e.bd, 500);
+    DatosCredito d = e.Credito(u"900"_s, u"3"_s, u"60"_s, u"METODO LINEAL"_s, u"BIMESTRAL"_s, QDate(2027, 4, 15));
+    d.numCredito = u"000042"_s;
+    return d;
+}
 }
 
 using GrabacionCredito = PruebaCreditoNuevo;
@@ -23,12 +35,7 @@ using GrabacionCredito = PruebaCreditoNuevo;
 // the installments without expenses differ from the amounts due.
 TEST_F(GrabacionCredito, GuardaElCreditoSusCuotasYLasNuevasOpciones)
 {
-    OpcionesSistema.aplicargastos = true;
-    OpcionesSistema.importegastosfijos = Pesos("5");
-    OpcionesSistema.aplicargastoscuota1 = true;
-    CuotaAjena(bd, 500);
-    DatosCredito d = Credito(u"900"_s, u"3"_s, u"60"_s, u"METODO LINEAL"_s, u"BIMESTRAL"_s, QDate(2027, 4, 15));
-    d.numCredito = u"000042"_s;
+    DatosCredito d = LinealConGastosEnLaPrimera(*this);
     d.observaciones = u"PRIMER CREDITO"_s;
     ASSERT_EQ(d.importeTotal, u"1085.00"_s);
     g.s.responder(true);
@@ -247,12 +254,7 @@ TEST_F(GrabacionCredito, LaFormulaManualGuardaTasaCero)
 // installment amount is installment 02's.
 TEST_F(GrabacionCredito, LasCuotasEntranPorSuNumeroAunqueLaListaLasMuestreEnOtroOrden)
 {
-    OpcionesSistema.aplicargastos = true;
-    OpcionesSistema.importegastosfijos = Pesos("5");
-    OpcionesSistema.aplicargastoscuota1 = true;
-    CuotaAjena(bd, 500);
-    DatosCredito d = Credito(u"900"_s, u"3"_s, u"60"_s, u"METODO LINEAL"_s, u"BIMESTRAL"_s, QDate(2027, 4, 15));
-    d.numCredito = u"000042"_s;
+    DatosCredito d = LinealConGastosEnLaPrimera(*this);
     ASSERT_EQ(d.filas.size(), 3u);
     std::swap(d.filas[0], d.filas[2]);  // 03, 02, 01
     std::swap(d.filas[1], d.filas[2]);  // 03, 01, 02
