@@ -5,6 +5,7 @@
 #include "core/reglas/Ceros.h"
 #include "core/datos/Consultas.h"
 #include "core/reglas/Edad.h"
+#include "core/reglas/FormaCifra.h"
 #include "core/servicios/Grabacion.h"
 #include "core/pantallas/RutinasPantalla.h"
 #include "core/reglas/LecturaEntradas.h"
@@ -177,7 +178,7 @@ QString LegajoPropuesto()
     return QString::number(static_cast<long long>(ultimo) + 1);
 }
 
-std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy)
+std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy, const DatosCliente* mostrado)
 {
     return Atrapar(u"Error en funcion DatosOk-AbmClientes"_s, std::optional<Rechazo>(Rechazo{}),
                    [&]() -> std::optional<Rechazo> {
@@ -198,6 +199,19 @@ std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy)
         if (vbTrim(legajo).isEmpty()) return rechazo("Debe ingresar el numero de cliente", "TxtNumLegajo");
         if (!isNumberText(legajo)) return rechazo("El numero de cliente debe ser numerico", "TxtNumLegajo");
         if (valor(legajo) <= ::Importe()) return rechazo("El numero de cliente debe ser mayor a cero", "TxtNumLegajo");
+        // A figure typed in the local form would be stored as another one (or as 0): it is refused
+        // where the check of its own would have let it through. A value shown and left alone passes.
+        // `tambienNoLeida`: a text the grammar does not read at all would have become a silent 0.
+        auto otraForma = [&](const char* columna, const char* control, const char* campo, FormaCifra forma,
+                             bool tambienNoLeida) -> std::optional<Rechazo> {
+            const QString c = QString::fromLatin1(columna);
+            const QString& t = d.texto(c);
+            if (mostrado && t == mostrado->texto(c)) return std::nullopt;
+            if (!(tambienNoLeida ? CifraEnOtraForma(t, forma) : CifraLeidaComoOtra(t, forma))) return std::nullopt;
+            return Rechazo{MensajeFormaCifra(QString::fromLatin1(campo), forma), QString::fromLatin1(control)};
+        };
+        using enum FormaCifra;
+        if (auto r = otraForma("numlegajo", "TxtNumLegajo", "El numero de cliente", Entero, false)) return r;
         if (vacio("numdocumento")) return rechazo("Debe ingresar numero de documento", "TxtNumDocumento");
         const QDate nacimiento = d.fechanacimiento;
         // A record kept without a birth date is asked for one, not told its year is too early.
@@ -212,6 +226,7 @@ std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy)
         if (vacio("cadciudad")) return rechazo("Debe seleccionar una localidad", "ComboLocalidades");
 
         const QString cero = u"0"_s;
+        if (auto r = otraForma("sueldo", "TxtSueldo", "El sueldo", Importe, true)) return r;
         QString& sueldo = d.texto(u"sueldo"_s);
         if (vbTrim(sueldo).isEmpty()) sueldo = cero;
         if (!isNumberText(sueldo)) sueldo = cero;
@@ -226,19 +241,30 @@ std::optional<Rechazo> DatosOk(DatosCliente& d, const QDate& hoy)
                 if (vbTrim(t).isEmpty()) t.clear();
             }
         };
+        if (auto r = otraForma("antiguedad", "TxtAntiguedad", "La antiguedad", Entero, true)) return r;
         ceroSiNoValida("antiguedad");
         ceroSiNoValida("residencia");
         vacioSiBlancos({"nacionalidad", "telefono", "observaciones", "cuil", "numcbu", "codigodescuento", "profesion",
                         "nombregarante", "apellidogarante", "documentogarante", "telefonogarante",
                         "domiciliogarante", "profesiongarante"});
+        if (auto r = otraForma("sueldogarante", "TxtSueldoGarante", "El sueldo del garante", Importe, true))
+            return r;
         ceroSiNoValida("sueldogarante");
         vacioSiBlancos({"catastropropiedad", "metrospropiedad"});
+        if (auto r = otraForma("valuacionpropiedad", "TxtValuacionPropiedad", "La valuacion de la propiedad",
+                               Importe, true))
+            return r;
         ceroSiNoValida("valuacionpropiedad");
         vacioSiBlancos({"patentevehiculo", "marcavehiculo", "modelovehiculo"});
+        if (auto r = otraForma("valuacionvehiculo", "TxtValuacionVehiculo", "La valuacion del vehiculo", Importe,
+                               true))
+            return r;
         ceroSiNoValida("valuacionvehiculo");
 
         if (!ValidarCampo(d.texto(u"creditomaximo"_s)))
             return rechazo("Debe ingresar el limite maximo de credito", "TxtCreditoMaximo");
+        if (auto r = otraForma("creditomaximo", "TxtCreditoMaximo", "El limite maximo de credito", Importe, false))
+            return r;
         return std::nullopt;
     });
 }

@@ -81,8 +81,10 @@ struct Rechazo {
     QString control;
 };
 // The checks in their order on the screen's values; the normalisations (zeros in the numeric boxes,
-// blanks removed) are made in `datos` also when a later check refuses.
-std::optional<Rechazo> DatosOk(DatosCliente& datos, const QDate& hoy);
+// blanks removed) are made in `datos` also when a later check refuses. An amount or count the
+// operator wrote with a comma or thousands points is refused (FormaCifra.h); `mostrado` is the
+// record as it was shown, whose values left unchanged are never refused (none for a new client).
+std::optional<Rechazo> DatosOk(DatosCliente& datos, const QDate& hoy, const DatosCliente* mostrado = nullptr);
 
 // The two saves, each one statement in one transaction through Grabar (origin "Error actualizando
 // clientes"). The new client's id (0 when nothing was saved); whether the modification was saved.

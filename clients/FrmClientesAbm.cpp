@@ -711,7 +711,8 @@ void FrmClientesAbm::CargarDatosCliente()
         std::unique_ptr<dao::Recordset> rs = CargarRecClientes(CriterioCliente(*id));
         if (!rs) throw FalloInformado{};
         if (rs->AtEOF()) return;
-        mostrarDatos(DatosDeFila(*rs));
+        mostrado_ = DatosDeFila(*rs);
+        mostrarDatos(mostrado_);
         const QImage foto = CargarFotoCliente(*id);
         if (foto.isNull()) Image1->clear();
         else Image1->setPixmap(QPixmap::fromImage(foto));
@@ -840,7 +841,8 @@ void FrmClientesAbm::GrabarCliente()
     AtraparProcedimiento(u"Error actualizando clientes"_s, [&] {
         if (ModoAbm != u"N"_s && ModoAbm != u"M"_s) return;
         DatosCliente d = leerControles();
-        const std::optional<Rechazo> rechazo = DatosOk(d, Hoy());
+        // A modification's values left as shown are not checked again for their form.
+        const std::optional<Rechazo> rechazo = DatosOk(d, Hoy(), ModoAbm == u"M"_s ? &mostrado_ : nullptr);
         escribirTextos(d);
         if (rechazo) {
             if (!rechazo->mensaje.isEmpty()) {

@@ -179,6 +179,7 @@ private:
     QList<QPair<widgets::DropDownList*, int>> entradasAgregadas_;
     widgets::FieldNavigator* navegador_ = nullptr;
     bool registroMostrado_ = false;
+    DatosCliente mostrado_;  // the record as CargarDatosCliente showed it
     bool modoSelector_ = false;
     Condicion ultimaBusqueda_;
 };

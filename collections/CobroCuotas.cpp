@@ -1,5 +1,6 @@
 #include "collections/CobroCuotas.h"
 
+#include "core/reglas/FormaCifra.h"
 #include "core/servicios/Atrapar.h"
 #include "core/datos/BaseAbierta.h"
 #include "core/reglas/CalculosPrestamo.h"
@@ -288,6 +289,10 @@ std::optional<FocoCobro> ComprobarCobro(const EntradasCobro& e)
     if (vbTrim(e.importeACobrar).isEmpty() || !numero(e.importeACobrar) || !positivo(e.importeACobrar))
         return rechazo(u"Debe seleccionar cuotas sin cobrar"_s, FocoCobro::SinCambio);
 
+    // Before any question: an amount received written with thousands points would read as a few pesos.
+    if (CifraLeidaComoOtra(e.importeRecibido, FormaCifra::Importe))
+        return rechazo(MensajeFormaCifra(u"El importe entregado por el cliente"_s, FormaCifra::Importe),
+                       FocoCobro::ImporteRecibido);
     if (OpcionesSistema.aplicarrecibo) {
         if (vbTrim(e.numRecibo).isEmpty())
             return rechazo(u"Debe ingresar el numero de recibo"_s, FocoCobro::NumRecibo);

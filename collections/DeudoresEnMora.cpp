@@ -1,5 +1,6 @@
 #include "collections/DeudoresEnMora.h"
 
+#include "core/reglas/FormaCifra.h"
 #include "core/datos/BaseAbierta.h"
 #include "core/datos/Condicion.h"
 #include "core/datos/CondicionesCuota.h"
@@ -141,6 +142,8 @@ std::optional<FalloEntradas> ValidarEntradasDeudores(const EntradasDeudores& e)
         const auto n = entero(e.dias);
         if (!n) return FalloEntradas{u"La cantidad de dias de mora debe ser numerica"_s, u"TxtDiasMora"_s};
         if (*n <= 0) return FalloEntradas{u"La cantidad de dias de mora debe ser mayor a cero"_s, u"TxtDiasMora"_s};
+        if (CifraLeidaComoOtra(e.dias, FormaCifra::Entero))
+            return FalloEntradas{MensajeFormaCifra(u"La cantidad de dias de mora"_s, FormaCifra::Entero), u"TxtDiasMora"_s};
         return std::nullopt;
     }
     case CriterioDeudores::PorImporteAdeudado: {
@@ -150,6 +153,8 @@ std::optional<FalloEntradas> ValidarEntradasDeudores(const EntradasDeudores& e)
             return FalloEntradas{u"El importe debe ser numerico"_s, u"TxtImporteMora"_s};
         if (LeerImporte(e.importe) <= Importe())
             return FalloEntradas{u"El importe debe ser mayor a cero"_s, u"TxtImporteMora"_s};
+        if (CifraLeidaComoOtra(e.importe, FormaCifra::Importe))
+            return FalloEntradas{MensajeFormaCifra(u"El importe adeudado"_s, FormaCifra::Importe), u"TxtImporteMora"_s};
         return std::nullopt;
     }
     }

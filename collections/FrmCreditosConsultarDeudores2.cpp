@@ -136,6 +136,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     Frame2 = marco("Frame2", u"Lista de deudores agrupados por credito:"_s, 120, 1500, 8205, 3060);
     lvdeudores = make<ReportListView>(u"lvdeudores"_s, Frame2);
     placeTw(lvdeudores, 120, 270, 7965, 2295);
+    lvdeudores->setSortable(true);  // the one list the operator sorts
     lvdeudores->setColumns({{u"Nº.Cliente"_s, 1764},
                             {u"Cliente"_s, 3528},
                             {u"Telefono"_s, 2117},
@@ -349,12 +350,8 @@ void FrmCreditosConsultarDeudores2::CargarListaCuotasMora()
         const auto cuotas = CargarRecCuotasMora(*credito, mostrada_.fecha);
         if (!cuotas) return;
         for (const CuotaEnMora& q : *cuotas) {
-            QTreeWidgetItem* fila = Lvcuotas->addRow({q.parcial ? u"(*)"_s : QString(), Ceros(q.idcredito, 6),
-                                                      Ceros(q.numcuota, 2), FechaCorta(q.vencimiento2),
-                                                      q.importe2.texto(), q.mora.texto(), q.saldo.texto()});
-            ReportListView::setSortKey(fila, 4, double(q.importe2.diezmilesimos()));
-            ReportListView::setSortKey(fila, 5, double(q.mora.diezmilesimos()));
-            ReportListView::setSortKey(fila, 6, double(q.saldo.diezmilesimos()));
+            Lvcuotas->addRow({q.parcial ? u"(*)"_s : QString(), Ceros(q.idcredito, 6), Ceros(q.numcuota, 2),
+                              FechaCorta(q.vencimiento2), q.importe2.texto(), q.mora.texto(), q.saldo.texto()});
         }
     });
 }

@@ -438,6 +438,8 @@ void FrmRegistrarCreditos::ComboFormulas_Click()
 void FrmRegistrarCreditos::CmdOne_Click()
 {
     AtraparProcedimiento(u"Error en boton CambiarCuotaIndividual"_s, [&] {
+        FocoCredito foco;
+        if (!CifrasDelCambioOk(Entradas(), foco)) return Enfocar(foco);
         Cronograma c = CronogramaDeLaLista();
         const int fila = lvcuotas->selectedIndex();
         const bool haySeleccion = VerificarSeleccionLista(lvcuotas);
@@ -451,6 +453,8 @@ void FrmRegistrarCreditos::CmdAll_Click()
 {
     AtraparProcedimiento(u"Error en boton CambiarTodasLasCuotas"_s, [&] {
         EntradasCronograma e = Entradas();
+        FocoCredito foco;
+        if (!CifrasDelCambioOk(e, foco)) return Enfocar(foco);
         // A refusal leaves the list as it was; the change rebuilds it.
         Cronograma c = CronogramaDeLaLista();
         CambiarTodasLasCuotas(e, c);

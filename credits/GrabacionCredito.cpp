@@ -5,6 +5,7 @@
 #include "core/reglas/CalculosPrestamo.h"
 #include "core/reglas/Calendario.h"
 #include "core/reglas/CodigoBarras.h"
+#include "core/reglas/FormaCifra.h"
 #include "core/datos/Consultas.h"
 #include "core/servicios/Grabacion.h"
 #include "core/servicios/Mensajes.h"
@@ -16,6 +17,7 @@
 #include "core/reglas/LecturaEntradas.h"
 #include "platform/types/VbText.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +43,24 @@ int DiasVencimiento(const QString& nombre)
 }
 
 Importe ImporteDe(const FilaCuota& fila, int columna) { return LeerImporte(fila.texto(columna)); }
+
+std::int32_t NumeroDe(const FilaCuota& fila) { return LeerEntero(fila.texto(ColNumero)); }
+
+// The row of installment `numero` (column 0), wherever it stands; none when there is no such row.
+template <class Filas>
+auto FilaDeCuota(Filas& filas, std::int32_t numero) -> decltype(&filas.front())
+{
+    for (auto& f : filas)
+        if (NumeroDe(f) == numero) return &f;
+    return nullptr;
+}
+
+std::vector<FilaCuota> PorNumeroDeCuota(std::vector<FilaCuota> filas)
+{
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const FilaCuota& a, const FilaCuota& b) { return NumeroDe(a) < NumeroDe(b); });
+    return filas;
+}
 
 QDate FechaDe(const FilaCuota& fila)
 {
@@ -77,6 +97,8 @@ bool DatosOkSinAtrapar(const DatosCredito& d, FocoCredito& foco)
         return Rechazo(foco, F::TxtNumCredito, u"El numero de credito debe ser numerico"_s);
     if (LeerEntero(d.numCredito) <= 0)
         return Rechazo(foco, F::TxtNumCredito, u"El numero de credito debe ser mayor a cero"_s);
+    if (CifraLeidaComoOtra(d.numCredito, FormaCifra::Entero))
+        return Rechazo(foco, F::TxtNumCredito, MensajeFormaCifra(u"El numero de credito"_s, FormaCifra::Entero));
     if (d.fechaCredito != Hoy())
         return Rechazo(foco, F::DTPicker1, u"Verifique la fecha del credito...(debe ser igual a la fecha actual)"_s);
     if (d.formula.isEmpty())
@@ -97,6 +119,8 @@ bool DatosOkSinAtrapar(const DatosCredito& d, FocoCredito& foco)
             return Rechazo(foco, F::TxtImporteCuota, u"El importe de la cuota debe ser numerico"_s);
         if (LeerImporte(d.importeCuota) <= Importe())
             return Rechazo(foco, F::TxtImporteCuota, u"El importe de la cuota debe ser mayor a cero"_s);
+        if (CifraLeidaComoOtra(d.importeCuota, FormaCifra::Importe))
+            return Rechazo(foco, F::TxtImporteCuota, MensajeFormaCifra(u"El importe de la cuota"_s, FormaCifra::Importe));
     }
     if (EstaVacio(d.cantidadCuotas)) return Rechazo(foco, F::Ninguno, u"Debe ingresar la cantidad de cuotas"_s);
     if (!EsNumero(d.cantidadCuotas))
@@ -217,11 +241,14 @@ bool GrabarCreditoSinAtrapar(const DatosCredito& d, FocoCredito& foco)
         return Rechazo(foco, FocoCredito::TxtNumCredito, u"El numero de credito ya existe...(Debe ingresar uno nuevo)"_s);
     if (!SinFalloInformado([&] { return ExisteCliente(d.idCliente); }))
         return Rechazo(foco, FocoCredito::Ninguno, u"El cliente seleccionado no existe"_s);
-    // creditos.importecuota is the amount due (expenses included) of a typical installment: row 02,
-    // which differs from row 01 when row 01 alone carries the expenses.
-    const std::size_t filaTipica = LeerEntero(d.cantidadCuotas) > 1 ? 1 : 0;
-    if (filaTipica >= d.filas.size()) throw std::out_of_range("Faltan cuotas en la lista");
-    const Importe importeCuotaCredito = ImporteDe(d.filas[filaTipica], ColImporte1Vto);
+    // The rows go in by installment number whatever order the list shows them in, so the coupon
+    // numbers follow numcuota.
+    const std::vector<FilaCuota> filas = PorNumeroDeCuota(d.filas);
+    // creditos.importecuota is the amount due (expenses included) of a typical installment: 02,
+    // which differs from 01 when 01 alone carries the expenses.
+    const FilaCuota* tipica = FilaDeCuota(filas, LeerEntero(d.cantidadCuotas) > 1 ? 2 : 1);
+    if (!tipica) throw std::out_of_range("Faltan cuotas en la lista");
+    const Importe importeCuotaCredito = ImporteDe(*tipica, ColImporte1Vto);
     if (!MsgP(u"¿Confirma el nuevo credito?"_s)) return false;
 
     const int formula = NumeroFormula(d.formula);
@@ -232,7 +259,7 @@ bool GrabarCreditoSinAtrapar(const DatosCredito& d, FocoCredito& foco)
         u"Error grabando el nuevo credito"_s,
         [&] {
             InsertarCredito(d, idcredito, tasa, importeCuotaCredito);
-            for (const FilaCuota& f : d.filas) InsertarCuota(f, idcredito);
+            for (const FilaCuota& f : filas) InsertarCuota(f, idcredito);
             BaseAbierta().Execute(u"UPDATE configuracion SET tasafinanciacion = :tasa, formula = :formula,"
                                   u" diasvencimientofinanciacion = :dias"_s,
                                   {{u":tasa"_s, tasa}, {u":formula"_s, formula}, {u":dias"_s, dias}});
@@ -261,6 +288,8 @@ bool DatosClienteOk(const DatosCredito& d, FocoCredito& foco)
             return Rechazo(foco, F::TxtImporteAFinanciar, u"El importe del prestamo debe ser numerico"_s);
         if (LeerImporte(d.importe) <= Importe())
             return Rechazo(foco, F::TxtImporteAFinanciar, u"El importe del prestamo debe ser mayor a cero"_s);
+        if (CifraLeidaComoOtra(d.importe, FormaCifra::Importe))
+            return Rechazo(foco, F::TxtImporteAFinanciar, MensajeFormaCifra(u"El importe del prestamo"_s, FormaCifra::Importe));
         if (!PasaSinFallo([&] { return RequisitosBasicosClienteOk(d.idCliente, LeerImporte(d.importe)); }))
             return false;
         return true;
@@ -298,6 +327,17 @@ bool ValidarCredito(const DatosCredito& d)
     });
 }
 
+bool CifrasDelCambioOk(const EntradasCronograma& e, FocoCredito& foco)
+{
+    foco = FocoCredito::Ninguno;
+    if (CifraLeidaComoOtra(e.importe, FormaCifra::Importe))
+        return Rechazo(foco, FocoCredito::TxtImporteAFinanciar,
+                       MensajeFormaCifra(u"El importe del prestamo"_s, FormaCifra::Importe));
+    if (CifraLeidaComoOtra(e.importeCuota, FormaCifra::Importe))
+        return Rechazo(foco, FocoCredito::TxtImporteCuota, MensajeFormaCifra(u"El importe de la cuota"_s, FormaCifra::Importe));
+    return true;
+}
+
 void CambiarCuotaIndividual(const EntradasCronograma& e, Cronograma& c, bool haySeleccion, const QString& numeroFila)
 {
     GuardiaFallos guardia;
@@ -326,8 +366,9 @@ void CambiarCuotaIndividual(const EntradasCronograma& e, Cronograma& c, bool hay
             MsgE(u"El importe de cuota ingresado es menor al capital"_s);
             return;
         }
-        if (j < 1 || std::size_t(j) > c.filas.size()) throw std::out_of_range("Indice fuera de los limites");
-        FilaCuota& fila = c.filas[std::size_t(j - 1)];
+        FilaCuota* encontrada = FilaDeCuota(c.filas, j);
+        if (!encontrada) throw std::out_of_range("Indice fuera de los limites");
+        FilaCuota& fila = *encontrada;
         const Importe interes = cuota - capital;
         fila.fijar(ColCapital, capital.texto());
         fila.fijar(ColInteres, interes.texto());

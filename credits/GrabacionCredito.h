@@ -54,6 +54,10 @@ bool GrabarCredito(const DatosCredito& d, FocoCredito& foco);
 bool DatosImpresionResumenOk(const DatosCredito& d);
 bool ValidarCredito(const DatosCredito& d);
 
+// Before "Cambiar una sola cuota" and "Cambiar todas las cuotas": the loan amount and the installment
+// typed with thousands points are refused with their message and focus (FormaCifra.h).
+bool CifrasDelCambioOk(const EntradasCronograma& entradas, FocoCredito& foco);
+
 // "Cambiar una sola cuota": gives the row whose number is `numeroFila` (the selected row's text)
 // the installment amount C; `haySeleccion` false ends without a message. Sets the schedule's
 // conFallos when a routine faulted on the way.

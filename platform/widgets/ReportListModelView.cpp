@@ -110,7 +110,7 @@ ReportListModelView::ReportListModelView(QWidget* parent) : QTreeView(parent), m
 
 void ReportListModelView::onHeaderClicked(int column)
 {
-    if (rowCount() < 2) return;
+    if (!sortable_ || rowCount() < 2) return;
     // One order for the whole list, reversed by every click whatever the column.
     sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     const bool antes = programmatic_;

@@ -3,8 +3,9 @@
 // each cell's text, colour and weight are made when the view paints or reads it. It keeps the
 // ReportListView rules a read-only list needs: widths in twips (a width-0 column filled and
 // readable), the first row of a filled list selected without an itemClick, itemClick from the
-// operator only, and rows in the order given until the operator clicks a column header (each click
-// reverses the order and sorts by that column's text; rows are then read in the order shown).
+// operator only, and rows in the order given; a header click sorts nothing unless the list asks
+// for sorting (setSortable: each click reverses the order and sorts by that column's text; rows
+// are then read in the order shown).
 
 #include "platform/widgets/ReportListView.h"
 
@@ -31,6 +32,7 @@ public:
     explicit ReportListModelView(QWidget* parent = nullptr);
 
     void setColumns(const QList<ReportListView::Column>& columns);
+    void setSortable(bool on) { sortable_ = on; }
     // Replaces every row; a list that receives rows has its first row selected.
     void setRows(Rows rows);
     void removeAllRows();
@@ -50,6 +52,7 @@ private:
     class Modelo;
     Modelo* modelo_;
     bool programmatic_ = false;
+    bool sortable_ = false;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 

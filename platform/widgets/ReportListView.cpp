@@ -213,7 +213,7 @@ void ReportListView::paintRow(QTreeWidgetItem* item, const QColor& colour, const
 void ReportListView::onHeaderClicked(int column)
 {
     emit columnClick(column);
-    if (topLevelItemCount() < 2) return;
+    if (!sortable_ || topLevelItemCount() < 2) return;
     // One order for the whole list, reversed by every click whatever the column.
     sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     Guard g(programmatic_);

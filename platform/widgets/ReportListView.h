@@ -4,10 +4,10 @@
 // - the first row that enters an empty list becomes the selected row (without an itemClick);
 // - itemClick and itemCheck come from the operator only, never from code; when itemClick runs, the
 //   clicked row is already the selected one;
-// - rows keep the order they were added in until the operator clicks a column header; the list
-//   starts ascending and every click (with 2 rows or more) reverses the order and sorts by that
-//   column's text, so the first click sorts descending; a cell given a sort key (setSortKey) sorts by
-//   that key instead (amounts by amount, not by their text).
+// - rows keep the order they were added in; a header click reports columnClick and sorts nothing,
+//   unless the list asks for sorting (setSortable): then it starts ascending and every click (with 2
+//   rows or more) reverses the order and sorts by that column's text, so the first click sorts
+//   descending; a cell given a sort key (setSortKey) sorts by that key instead (amounts by amount).
 
 #include "platform/types/Importe.h"
 
@@ -34,6 +34,7 @@ public:
     void setColumns(const QList<Column>& columns);
     void setCheckBoxes(bool on);
     bool checkBoxes() const { return checkBoxes_; }
+    void setSortable(bool on) { sortable_ = on; }
 
     // Row text is column 0, SubItems(i) is column i.
     QTreeWidgetItem* addRow(const QStringList& cells);
@@ -89,6 +90,7 @@ private:
     void rememberCheck(QTreeWidgetItem* item);
     QList<Column> columns_;
     bool checkBoxes_ = false;
+    bool sortable_ = false;
     bool programmatic_ = false;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

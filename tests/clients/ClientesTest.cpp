@@ -220,7 +220,7 @@ TEST_F(Clientes, DatosOkNormalizaLosNumerosYLosBlancos)
     const Caso casos[] = {
         {"sueldo", "", "0"},          {"sueldo", "MUCHO", "0"},    {"sueldo", "-10", "0"},
         {"sueldo", "1500.5", "1500.5"}, {"antiguedad", "X", "0"},    {"antiguedad", "4", "4"},
-        {"residencia", "-1", "0"},    {"sueldogarante", "", "0"},  {"valuacionpropiedad", "1,5", "0"},
+        {"residencia", "-1", "0"},    {"sueldogarante", "", "0"},  {"valuacionpropiedad", "-1,5", "0"},
         {"valuacionvehiculo", "0", "0"}, {"telefono", "   ", ""},  {"metrospropiedad", "  ", ""},
         {"modelovehiculo", " ", ""},  {"telefono", " 44 ", " 44 "},
     };
@@ -256,7 +256,7 @@ TEST_F(Clientes, ClienteNuevoSeGrabaColumnaPorColumna)
     d.texto("sueldo") = "1500.5";
     d.texto("sueldogarante") = "0";
     d.texto("valuacionvehiculo") = "250000";
-    d.texto("antiguedad") = "2.5";
+    d.texto("antiguedad") = "2";
     d.texto("residencia") = "0";
     d.texto("estadocivil") = "CASADO/A";
     d.texto("codigodescuento") = "JUAN@CORREO.COM";
@@ -286,7 +286,7 @@ TEST_F(Clientes, ClienteNuevoSeGrabaColumnaPorColumna)
             break;
         }
     }
-    EXPECT_EQ(rs->Fields("antiguedad").toLong(), 2);  // halves to even
+    EXPECT_EQ(rs->Fields("antiguedad").toLong(), 2);
     EXPECT_EQ(rs->Fields("fechanacimiento").toDate(), QDate(1980, 5, 20));
     EXPECT_EQ(rs->Fields("fechaalta").toDate(), hoy);
     EXPECT_TRUE(g.s.cajas.isEmpty());

@@ -247,6 +247,10 @@ TEST_F(CobroCuotas, LasComprobacionesEnSuOrden)
          "Debe ingresar el importe entregado por el cliente", FocoCobro::ImporteRecibido},
         {"recibido no numerico", [](EntradasCobro& e) { e.importeRecibido = u"12,50"_s; },
          "El importe entregado por el cliente debe ser numerico", FocoCobro::ImporteRecibido},
+        {"recibido con punto de miles", [](EntradasCobro& e) { e.importeRecibido = u"1.500"_s; },
+         "El importe entregado por el cliente debe escribirse con punto decimal y sin separador de miles (ejemplo: "
+         "1500.50)",
+         FocoCobro::ImporteRecibido},
         {"recibido cero", [](EntradasCobro& e) { e.importeRecibido = u"0"_s; },
          "El importe entregado por el cliente debe ser mayor a cero", FocoCobro::ImporteRecibido},
         {"recibido menor que lo seleccionado", [](EntradasCobro& e) { e.importeRecibido = u"1136.29"_s; },
@@ -281,6 +285,12 @@ TEST_F(CobroCuotas, UnReciboDelMismoClienteSePregunta)
 {
     EntradasCobro e = Valida();
     e.numRecibo = u"0000007"_s;
+    // An amount received in the local form is refused before the question.
+    e.importeRecibido = u"1.200"_s;
+    EXPECT_EQ(ComprobarCobro(e), std::optional<FocoCobro>(FocoCobro::ImporteRecibido));
+    EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+    g.s.cajas.clear();
+    e.importeRecibido = u"1200"_s;
     g.s.responder(false);
     EXPECT_EQ(ComprobarCobro(e), std::optional<FocoCobro>(FocoCobro::NumRecibo));
     g.s.responder(true);

@@ -211,11 +211,17 @@ TEST(ValidarEntradasDeudores, LaPrimeraReglaQueFallaDaSuMensajeYSuCaja)
         {C::PorDiasDeMora, "0.5", "La cantidad de dias de mora debe ser mayor a cero", "TxtDiasMora"},  // to even: 0
         {C::PorDiasDeMora, "-4", "La cantidad de dias de mora debe ser mayor a cero", "TxtDiasMora"},
         {C::PorDiasDeMora, "99999999999", "La cantidad de dias de mora debe ser numerica", "TxtDiasMora"},
-        {C::PorDiasDeMora, "1.5", nullptr, nullptr},
+        {C::PorDiasDeMora, "1.5", "La cantidad de dias de mora debe escribirse sin puntos ni comas (ejemplo: 12)",
+         "TxtDiasMora"},  // would search from 2 days
+        {C::PorDiasDeMora, "15", nullptr, nullptr},
         {C::PorImporteAdeudado, "", "Debe ingresar el importe adeudado", "TxtImporteMora"},
         {C::PorImporteAdeudado, "1,5", "El importe debe ser numerico", "TxtImporteMora"},
         {C::PorImporteAdeudado, "0.00", "El importe debe ser mayor a cero", "TxtImporteMora"},
         {C::PorImporteAdeudado, "0.01", nullptr, nullptr},
+        {C::PorImporteAdeudado, "1.500",
+         "El importe adeudado debe escribirse con punto decimal y sin separador de miles (ejemplo: 1500.50)",
+         "TxtImporteMora"},  // would search from 1.50
+        {C::PorImporteAdeudado, "1500.50", nullptr, nullptr},
     };
     for (const Caso& c : casos) {
         EntradasDeudores e;

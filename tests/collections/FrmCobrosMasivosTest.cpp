@@ -11,6 +11,7 @@
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/TextBox.h"
 #include "tests/collections/PruebaCobro.h"
+#include "tests/support/Teclear.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -182,6 +183,33 @@ TEST_F(PantallaCobro, MenosDineroQueLoSeleccionadoNoSeGraba)
     EXPECT_EQ(Tablas(), antes);
     EXPECT_TRUE(f->lvcuotas->isChecked(FilaDe(f->lvcuotas, u"000007"_s, u"02"_s)));
     EXPECT_EQ(f->TxtSubtotal->text(), u"1739.70"_s);
+}
+
+// The amount received as an Argentine operator writes it: "1.800" would read as 1.80 pesos.
+TEST_F(PantallaCobro, UnImporteRecibidoConComaOPuntoDeMilesNoSeGraba)
+{
+    struct Caso {
+        const char* texto;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"1.800", u"El importe entregado por el cliente debe escribirse con punto decimal y sin separador de miles "
+                  u"(ejemplo: 1500.50)"_s},
+        {"1800,50", u"El importe entregado por el cliente debe ser numerico"_s},
+    };
+    Elegir(1, "PEREZ JUAN");
+    const QStringList antes = Tablas();
+    Tildar("000007", "02");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        g.s.cajas.clear();
+        TeclearEn(f->TxtImporteRecibido, QString::fromLatin1(c.texto));
+        QTest::mouseClick(f->GGCmdCobrar, Qt::LeftButton);
+        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{c.mensaje});
+        EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+        EXPECT_TRUE(f->TxtImporteRecibido->hasFocus());
+        EXPECT_EQ(Tablas(), antes);
+    }
 }
 
 TEST_F(PantallaCobro, GrabaElCobroYOfreceElRecibo)

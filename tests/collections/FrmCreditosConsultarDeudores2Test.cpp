@@ -14,6 +14,7 @@
 #include "platform/widgets/UpDown.h"
 #include "tests/collections/CarteraDeudores.h"
 #include "tests/support/FilasLista.h"
+#include "tests/support/Teclear.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -142,6 +143,38 @@ TEST_F(ConsultarDeudores, EnterEnElImporteBuscaYLosImportesSeOrdenanPorImporte)
     emit f->lvdeudores->header()->sectionClicked(5);
     EXPECT_EQ(Columna(f->lvdeudores, 5), (QStringList{u"0040"_s, u"0030"_s, u"0010"_s, u"0010"_s, u"0001"_s}));
     EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
+// The days and the amount as an Argentine operator writes them: "1.450" would search from 1.45 pesos.
+TEST_F(ConsultarDeudores, DiasEImporteConComaOPuntoDeMilesNoBuscan)
+{
+    struct Caso {
+        int criterio;
+        widgets::TextBox* FrmCreditosConsultarDeudores2::*caja;
+        const char* texto;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {3, &FrmCreditosConsultarDeudores2::TxtImporteMora, "1.450",
+         u"El importe adeudado debe escribirse con punto decimal y sin separador de miles (ejemplo: 1500.50)"_s},
+        {3, &FrmCreditosConsultarDeudores2::TxtImporteMora, "1450,5", u"El importe debe ser numerico"_s},
+        {2, &FrmCreditosConsultarDeudores2::TxtDiasMora, "1.5",
+         u"La cantidad de dias de mora debe escribirse sin puntos ni comas (ejemplo: 12)"_s},
+    };
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        g.s.cajas.clear();
+        criterio(c.criterio);
+        widgets::TextBox* caja = f->*c.caja;
+        TeclearEn(caja, QString::fromLatin1(c.texto));
+        QTest::mouseClick(f->GGCmdBuscarDeudas, Qt::LeftButton);
+        EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{c.mensaje});
+        EXPECT_TRUE(caja->hasFocus());
+        EXPECT_EQ(f->lvdeudores->rowCount(), 0);
+    }
 }
 
 TEST_F(ConsultarDeudores, UnaBusquedaQueFallaNoMuestraLaAnterior)

@@ -6,6 +6,7 @@
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -91,4 +92,26 @@ TEST(CambioCuota, UnFalloMarcaLaListaComoCalculadaConErrores)
     Cronograma vacia;
     CambiarCuotaIndividual(e, vacia, true, u"01"_s);
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{u"Debe tener cuotas en la lista"_s});
+}
+
+// The row changed is the one numbered as chosen, wherever it stands in the list.
+TEST(CambioCuota, LaFilaDelNumeroElegidoAunqueLaListaEsteInvertida)
+{
+    OpcionesDePrueba opciones;
+    ConServiciosGrabadora g;
+    OpcionesSistema.aplicargastos = false;
+    EntradasCronograma e{u"800"_s, u"4"_s, u"0"_s, u"FORMULA MANUAL"_s, u"MENSUAL"_s, QDate(2027, 1, 15), u"200"_s};
+    Cronograma cr;
+    CalcularImportes(e, cr);
+    ASSERT_EQ(cr.filas.size(), 4u);
+    std::reverse(cr.filas.begin(), cr.filas.end());  // 04, 03, 02, 01
+    e.importeCuota = u"300"_s;
+    CambiarCuotaIndividual(e, cr, true, u"03"_s);
+    ASSERT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(u'\n').toStdString();
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cr.filas[i].texto(ColNumero).toStdString());
+        const bool tres = cr.filas[i].texto(ColNumero) == u"03"_s;
+        EXPECT_EQ(cr.filas[i].texto(ColImporteCuota), tres ? u"300.00"_s : u"200.00"_s);
+    }
+    EXPECT_EQ(cr.importeTotal, u"900.00"_s);
 }

@@ -15,6 +15,18 @@ void CuotaAjena(BaseDatosDePrueba& bd, int numfactura)
 }
 
 QString Fecha(const QDate& d) { return d.toString(u"dd/MM/yyyy"_s); }
+
+// "METODO LINEAL" with expenses on installment 1 only, as credit 42, after another credit's coupon 500.
+DatosCredito LinealConGastosEnLaPrimera(EscenarioCredito& e)
+{
+    OpcionesSistema.aplicargastos = true;
+    OpcionesSistema.importegastosfijos = Pesos("5");
+    OpcionesSistema.aplicargastoscuota1 = true;
+    CuotaAjena(e.bd, 500);
+    DatosCredito d = e.Credito(u"900"_s, u"3"_s, u"60"_s, u"METODO LINEAL"_s, u"BIMESTRAL"_s, QDate(2027, 4, 15));
+    d.numCredito = u"000042"_s;
+    return d;
+}
 }
 
 using GrabacionCredito = PruebaCreditoNuevo;
@@ -23,12 +35,7 @@ using GrabacionCredito = PruebaCreditoNuevo;
 // the installments without expenses differ from the amounts due.
 TEST_F(GrabacionCredito, GuardaElCreditoSusCuotasYLasNuevasOpciones)
 {
-    OpcionesSistema.aplicargastos = true;
-    OpcionesSistema.importegastosfijos = Pesos("5");
-    OpcionesSistema.aplicargastoscuota1 = true;
-    CuotaAjena(bd, 500);
-    DatosCredito d = Credito(u"900"_s, u"3"_s, u"60"_s, u"METODO LINEAL"_s, u"BIMESTRAL"_s, QDate(2027, 4, 15));
-    d.numCredito = u"000042"_s;
+    DatosCredito d = LinealConGastosEnLaPrimera(*this);
     d.observaciones = u"PRIMER CREDITO"_s;
     ASSERT_EQ(d.importeTotal, u"1085.00"_s);
     g.s.responder(true);
@@ -241,4 +248,29 @@ TEST_F(GrabacionCredito, LaFormulaManualGuardaTasaCero)
     EXPECT_EQ(o->Fields(u"tasafinanciacion"_s).toDouble(), 0.0);
     EXPECT_EQ(o->Fields(u"formula"_s).toLong(), 7);
     EXPECT_EQ(o->Fields(u"diasvencimientofinanciacion"_s).toLong(), 1);
+}
+
+// Rows in another order than their numbers: the coupons still follow numcuota, and the credit's
+// installment amount is installment 02's.
+TEST_F(GrabacionCredito, LasCuotasEntranPorSuNumeroAunqueLaListaLasMuestreEnOtroOrden)
+{
+    DatosCredito d = LinealConGastosEnLaPrimera(*this);
+    ASSERT_EQ(d.filas.size(), 3u);
+    std::swap(d.filas[0], d.filas[2]);  // 03, 02, 01
+    std::swap(d.filas[1], d.filas[2]);  // 03, 01, 02
+    g.s.responder(true);
+    FocoCredito foco;
+    ASSERT_TRUE(ChequearYGrabar(d, foco)) << g.s.errores().join(u'\n').toStdString();
+    auto c = bd.consultar(u"SELECT importecuota FROM creditos WHERE idcredito = 42"_s);
+    EXPECT_EQ(c->Fields(u"importecuota"_s).toCurrency(), Pesos("360"));
+    auto q = bd.consultar(u"SELECT numcuota, numfactura, importevencimiento1 FROM cuotas WHERE idcredito = 42"
+                          u" ORDER BY numcuota"_s);
+    const std::pair<int, const char*> esperadas[] = {{501, "395"}, {502, "360"}, {503, "330"}};
+    for (const auto& [numfactura, aPagar] : esperadas) {
+        ASSERT_FALSE(q->AtEOF());
+        EXPECT_EQ(q->Fields(u"numfactura"_s).toLong(), numfactura);
+        EXPECT_EQ(q->Fields(u"importevencimiento1"_s).toCurrency(), Pesos(aPagar));
+        q->MoveNext();
+    }
+    EXPECT_TRUE(q->AtEOF());
 }

@@ -67,7 +67,7 @@ TEST(ListaDeDatos, ElClickDelOperadorSeleccionaAntesDeAvisar)
     EXPECT_EQ(vistas, QList<int>({2, 2}));
 }
 
-TEST(ListaDeDatos, ElEncabezadoInvierteElOrdenYLaSeleccionSigueASuFila)
+TEST(ListaDeDatos, ElEncabezadoOrdenaSoloSiLaListaLoPideYLaSeleccionSigueASuFila)
 {
     ReportListModelView lv;
     lv.setColumns({{"Nombre", 1500}, {"Id", 900}});
@@ -88,13 +88,19 @@ TEST(ListaDeDatos, ElEncabezadoInvierteElOrdenYLaSeleccionSigueASuFila)
         for (int i = 0; i < lv.rowCount(); ++i) t << lv.cell(i, c);
         return t;
     };
-    QTest::mouseClick(lv.header()->viewport(), Qt::LeftButton, {},
-                      QPoint(lv.header()->sectionViewportPosition(0) + 10, lv.header()->height() / 2));
+    auto clicEn = [&](int c) {
+        QTest::mouseClick(lv.header()->viewport(), Qt::LeftButton, {},
+                          QPoint(lv.header()->sectionViewportPosition(c) + 10, lv.header()->height() / 2));
+    };
+    clicEn(0);  // a list that does not ask for sorting keeps its order
+    EXPECT_EQ(columna(0), nombres);
+    EXPECT_EQ(lv.selectedIndex(), 2);
+    lv.setSortable(true);
+    clicEn(0);
     EXPECT_EQ(columna(0), QStringList({"PEREZ", "GOMEZ", "BRAVO", "ACOSTA"}));  // the first click: descending
     EXPECT_EQ(lv.selectedIndex(), 0);
     EXPECT_EQ(lv.cellColour(0, 0), QColor(255, 0, 0));
-    QTest::mouseClick(lv.header()->viewport(), Qt::LeftButton, {},
-                      QPoint(lv.header()->sectionViewportPosition(1) + 10, lv.header()->height() / 2));
+    clicEn(1);
     EXPECT_EQ(columna(1), QStringList({"0", "1", "2", "3"}));
     EXPECT_EQ(lv.selectedIndex(), 2);
     EXPECT_EQ(click.count(), 0);

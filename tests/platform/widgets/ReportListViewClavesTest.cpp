@@ -18,6 +18,7 @@ QStringList Columna(const ReportListView& lv, int c)
 TEST(ReportListViewClaves, LasCeldasConClaveSeOrdenanPorElNumeroYLasDemasPorElTexto)
 {
     ReportListView lv;
+    lv.setSortable(true);
     lv.setColumns({{"Cliente", 3000}, {"Saldo", 1200, Qt::AlignRight}});
     for (const char* fila : {"PEREZ|100.00", "GOMEZ|20.00", "ACOSTA|3.50", "BRAVO|1000.00"}) {
         const QStringList celdas = QString::fromLatin1(fila).split(QLatin1Char('|'));

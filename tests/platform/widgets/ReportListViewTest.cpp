@@ -142,8 +142,24 @@ TEST_F(Lista, ItemCheckOnlyOnTheOperatorsTick)
     EXPECT_FALSE(check.at(1).at(1).toBool());
 }
 
+TEST_F(Lista, AHeaderClickSortsNothingUnlessTheListAsksForSorting)
+{
+    fill({{"GOMEZ", "5.00", "2"}, {"ACOSTA", "1.00", "3"}, {"PEREZ", "10.00", "1"}});
+    lv.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lv));
+    QSignalSpy columnClick(&lv, &ReportListView::columnClick);
+    for (int c : {0, 1, 0}) {
+        QTest::mouseClick(lv.header()->viewport(), Qt::LeftButton, {},
+                          QPoint(lv.header()->sectionViewportPosition(c) + 10, lv.header()->height() / 2));
+        EXPECT_EQ(column(0), QStringList({"GOMEZ", "ACOSTA", "PEREZ"}));
+    }
+    EXPECT_EQ(columnClick.count(), 3);
+    EXPECT_EQ(lv.selectedIndex(), 0);
+}
+
 TEST_F(Lista, RowsKeepTheirOrderUntilAHeaderClickThenToggle)
 {
+    lv.setSortable(true);
     fill({{"GOMEZ", "5.00", "2"}, {"ACOSTA", "1.00", "3"}, {"PEREZ", "10.00", "1"}});
     EXPECT_EQ(column(0), QStringList({"GOMEZ", "ACOSTA", "PEREZ"}));
     lv.addRow({"BRAVO", "2.00", "4"});  // no sorting on insert
@@ -161,6 +177,7 @@ TEST_F(Lista, RowsKeepTheirOrderUntilAHeaderClickThenToggle)
     EXPECT_EQ(columnClick.count(), 4);
 
     ReportListView one;
+    one.setSortable(true);
     one.setColumns({{"A", 500}});
     one.addRow({"x"});
     emit one.header()->sectionClicked(0);
