@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace widgets {
@@ -28,6 +29,8 @@ void setBackColor(QWidget* w, const QColor& c)
         setRole(p, QPalette::Base, c);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
             setRole(p, QPalette::Button, c);
+    } else if (qobject_cast<QPushButton*>(w)) {
+        setRole(p, QPalette::Button, c);  // Fusion fills a push button with Button, not Window
     } else {
         setRole(p, QPalette::Window, c);
         w->setAutoFillBackground(true);
@@ -37,7 +40,8 @@ void setBackColor(QWidget* w, const QColor& c)
 
 QColor backColor(const QWidget* w)
 {
-    return w->palette().color(isEntry(w) ? QPalette::Base : QPalette::Window);
+    if (isEntry(w)) return w->palette().color(QPalette::Base);
+    return w->palette().color(qobject_cast<const QPushButton*>(w) ? QPalette::Button : QPalette::Window);
 }
 
 void setForeColor(QWidget* w, const QColor& c)
