@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -44,12 +45,27 @@ QColor backColor(const QWidget* w)
     return w->palette().color(qobject_cast<const QPushButton*>(w) ? QPalette::Button : QPalette::Window);
 }
 
+namespace {
+constexpr QPalette::ColorRole TextRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+
+// A palette passes its colours down to the children; a frame's ForeColor was its caption's alone.
+void keepChildrenText(QGroupBox* frame)
+{
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QPalette p = child->palette();
+        for (auto role : TextRoles)
+            for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                p.setColor(g, role, child->palette().color(g, role));
+        child->setPalette(p);
+    }
+}
+}
+
 void setForeColor(QWidget* w, const QColor& c)
 {
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) keepChildrenText(frame);
     QPalette p = w->palette();
-    setRole(p, QPalette::WindowText, c);
-    setRole(p, QPalette::Text, c);
-    setRole(p, QPalette::ButtonText, c);
+    for (auto role : TextRoles) setRole(p, role, c);
     w->setPalette(p);
 }
 
