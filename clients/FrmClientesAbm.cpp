@@ -566,10 +566,7 @@ void FrmClientesAbm::SetearEntorno()
             lv->setEnabled(true);
             ColorCyan(this);
             setBackColor(TxtCampo, QColor(colors::White));
-            if (!filas) {
-                LimpiarCampos(this);
-                vaciarRegistro();
-            }
+            if (!filas) registroLimpio();
             aplicarRegistroMostrado();
         } else if (ModoAbm == u"N"_s || ModoAbm == u"M"_s) {
             if (ModoAbm == u"N"_s) {
@@ -646,9 +643,7 @@ void FrmClientesAbm::BuscarClientes()
         if (!rs) throw FalloInformado{};
         if (rs->AtEOF()) {
             lv->removeAllRows();
-            quitarEntradasAgregadas();
-            LimpiarCampos(this);
-            vaciarRegistro();
+            registroLimpio();
             for (GradientButton* b : {GGCmdModificar, GGCmdBorrar, GGCmdImprimirCliente, GGCmdListadoClientes})
                 b->setEnabled(false);
             MsgE(u"No hay coincidencias en la base de datos"_s);
@@ -733,6 +728,15 @@ void FrmClientesAbm::vaciarRegistro()
         else if (auto* k = qobject_cast<QCheckBox*>(w)) k->setChecked(false);
     }
     DTPicker1->setNoDate();
+    Image1->clear();
+}
+
+// No client to show: the boxes as LimpiarCampos leaves them (numbers 0, the birth date today).
+void FrmClientesAbm::registroLimpio()
+{
+    registroMostrado_ = false;
+    quitarEntradasAgregadas();
+    LimpiarCampos(this);
     Image1->clear();
 }
 

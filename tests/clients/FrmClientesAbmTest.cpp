@@ -122,6 +122,11 @@ TEST_F(Registro, LosModosHabilitanLoQueCorresponde)
     FrmClientesAbm* f = abrir();
     igual(estado(f, "C vacia"), vacia);
     EXPECT_TRUE(f->Image1->pixmap().isNull());
+    // An empty table leaves the boxes as the clearing routine does: numbers 0, the birth date today.
+    EXPECT_EQ(f->TxtCreditoMaximo->text(), "0");
+    EXPECT_EQ(f->TxtSueldo->text(), "0");
+    EXPECT_EQ(f->TxtNombre->text(), "");
+    EXPECT_EQ(f->DTPicker1->value(), hoy);
     EXPECT_FALSE(f->GGCmdSeleccionar->isVisible());
     f->closeScreen();
 
@@ -165,6 +170,8 @@ TEST_F(Registro, BuscarSinMayusculasConApostrofoYSinResultado)
     EXPECT_EQ(f->lv->rowCount(), 0);
     EXPECT_EQ(f->TxtCampo->text(), "");
     EXPECT_EQ(f->TxtApellido->text(), "");
+    EXPECT_EQ(f->TxtCreditoMaximo->text(), "0");
+    EXPECT_EQ(f->DTPicker1->value(), hoy);
     EXPECT_TRUE(f->MostrandoTodos);
     EXPECT_FALSE(f->GGCmdModificar->isEnabled());
     // Enter searches though the filter button is off with an empty list.
