@@ -53,7 +53,6 @@ FrmClientesAbm::FrmClientesAbm()
 {
     setObjectName(u"FrmClientesAbm"_s);
     setWindowTitle(u"Registrar Clientes"_s);
-    setWindowIcon(IconoFiduna());
     setSizeTw(9060, 8100);
     setBackColor(this, FondoVentana);
     // The design's 8-point face: the captions fit their twips.
