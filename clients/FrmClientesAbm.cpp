@@ -112,7 +112,8 @@ void FrmClientesAbm::construirLista()
     placeTw(FrameClientes, 0, 0, 6615, 3015);
     lv = make<ReportListView>(u"lv"_s, FrameClientes);
     placeTw(lv, 120, 300, 3960, 2220);
-    lv->setColumns({{u"ID"_s, 900}, {u"Nº cliente"_s, 1000}, {u"Cliente"_s, 2700}});
+    // Within the list's width beside its vertical bar: no sideways scrolling to read a name.
+    lv->setColumns({{u"ID"_s, 720}, {u"Nº cliente"_s, 870}, {u"Cliente"_s, 2130}});
     lv->setToolTip(u"Lista de clientes"_s);
     Image1 = make<QLabel>(u"Image1"_s, FrameClientes);
     placeTw(Image1, 4200, 240, 2340, 2340);

@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -526,4 +527,27 @@ TEST_F(Registro, SeAbreDesdeElMenuYLaBarraDelPrincipal)
     }
     QuitarAperturas();
     EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
+// The three columns within the list's width, its vertical bar showing: no sideways scrolling, every
+// header whole, a six-digit id and a name as long as "RODRIGUEZ ANA LAURA" whole.
+TEST_F(Registro, LasTresColumnasCabenEnLaLista)
+{
+    for (int i = 1; i <= 30; ++i) cliente(i, "RODRIGUEZ", "ANA LAURA", QByteArray::number(i).constData());
+    FrmClientesAbm* f = abrir();
+    ASSERT_EQ(f->lv->rowCount(), 30);
+    QHeaderView* h = f->lv->header();
+    const int barra = f->lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f->lv);
+    EXPECT_LE(h->length(), f->lv->width() - 2 * f->lv->frameWidth() - barra);
+    const int margenCabecera = 2 * f->lv->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const int margenCelda = 2 * (f->lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f->lv) + 1);
+    const QFontMetrics fm(f->lv->font());
+    for (int c = 0; c < 3; ++c) {
+        const QString cabecera = f->lv->headerItem()->text(c);
+        EXPECT_LE(QFontMetrics(h->font()).horizontalAdvance(cabecera) + margenCabecera, h->sectionSize(c))
+            << cabecera.toStdString();
+    }
+    EXPECT_LE(fm.horizontalAdvance(f->lv->cell(0, 0)) + margenCelda, h->sectionSize(0)) << "000001";
+    EXPECT_EQ(f->lv->cell(0, 2).size(), 19);
+    EXPECT_LE(fm.horizontalAdvance(f->lv->cell(0, 2)) + margenCelda, h->sectionSize(2));
 }
