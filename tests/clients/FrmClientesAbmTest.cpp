@@ -165,8 +165,13 @@ TEST_F(Registro, BuscarSinMayusculasConApostrofoYSinResultado)
     EXPECT_EQ(f->TxtApellido->text(), "O BRIEN");
     EXPECT_FALSE(f->MostrandoTodos);
 
+    escribir(f->TxtCampo, "perez");
+    f->CmdFiltrar->click();
+    ASSERT_FALSE(f->Image1->pixmap().isNull());  // PEREZ JUAN's photo
+
     escribir(f->TxtCampo, "nadie");
     f->CmdFiltrar->click();
+    EXPECT_TRUE(f->Image1->pixmap().isNull());  // no photo of a client no longer listed
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{"No hay coincidencias en la base de datos"});
     EXPECT_EQ(f->lv->rowCount(), 0);
     EXPECT_EQ(f->TxtCampo->text(), "");
