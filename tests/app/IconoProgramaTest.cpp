@@ -1,15 +1,10 @@
 // Every screen the menus open carries the program's own icon, on the screen and on the frame the main
 // window draws around it, never the toolkit's.
 
-#include "app/RegistroPrograma.h"
-#include "core/pantallas/AperturaPantallas.h"
 #include "core/pantallas/Imagenes.h"
 #include "core/pantallas/MDIPrincipal.h"
 #include "core/pantallas/ScreenRegistry.h"
-#include "core/servicios/SelectorCliente.h"
-#include "tests/support/BaseDatosDePrueba.h"
-#include "tests/support/OpcionesDePrueba.h"
-#include "tests/support/ServiciosGrabadora.h"
+#include "tests/app/ProgramaDePrueba.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -44,18 +39,14 @@ Barra ColoresDeLaBarra(QWidget* marco)
 
 TEST(IconoPrograma, CadaPantallaLlevaElIconoDelPrograma)
 {
-    ConServiciosGrabadora g;
-    OpcionesDePrueba opciones;
-    BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
-    QuitarAperturas();
-    QuitarReceptoresCliente();
-    RegistrarPrograma();
-    const QImage programa = Dibujo(IconoFiduna());
+    ProgramaDePrueba programa;
+    auto& g = programa.g;
+    const QImage icono = Dibujo(IconoFiduna());
     {
         MDIPrincipal m;
         m.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
-        EXPECT_EQ(Dibujo(m.windowIcon()), programa);
+        EXPECT_EQ(Dibujo(m.windowIcon()), icono);
         int pantallas = 0;
         for (QAction* menu : m.menuBar()->actions())
             for (QAction* a : menu->menu()->actions()) {
@@ -66,8 +57,8 @@ TEST(IconoPrograma, CadaPantallaLlevaElIconoDelPrograma)
                 QMdiSubWindow* sub = m.area()->activeSubWindow();
                 ASSERT_NE(sub, nullptr) << a->text().toStdString();
                 const std::string nombre = sub->widget()->objectName().toStdString();
-                EXPECT_EQ(Dibujo(sub->widget()->windowIcon()), programa) << nombre;
-                EXPECT_EQ(Dibujo(sub->windowIcon()), programa) << nombre;
+                EXPECT_EQ(Dibujo(sub->widget()->windowIcon()), icono) << nombre;
+                EXPECT_EQ(Dibujo(sub->windowIcon()), icono) << nombre;
                 const Barra barra = ColoresDeLaBarra(sub);
                 EXPECT_GT(barra.verdeAzulado, 20) << nombre;
                 EXPECT_EQ(barra.verde, 0) << nombre;
@@ -79,6 +70,4 @@ TEST(IconoPrograma, CadaPantallaLlevaElIconoDelPrograma)
         EXPECT_TRUE(g.s.cajas.isEmpty()) << g.s.errores().join(u'\n').toStdString();
         ScreenRegistry::instance().closeAll();
     }
-    QuitarReceptoresCliente();
-    QuitarAperturas();
 }

@@ -2,13 +2,8 @@
 // names a screen opens that one screen, once, centred, and its close button closes it. Only the two
 // entries that have no screen at all stay off.
 
-#include "app/RegistroPrograma.h"
-#include "core/pantallas/AperturaPantallas.h"
-#include "core/servicios/SelectorCliente.h"
+#include "tests/app/ProgramaDePrueba.h"
 #include "tests/support/AperturaDesdeMenu.h"
-#include "tests/support/BaseDatosDePrueba.h"
-#include "tests/support/OpcionesDePrueba.h"
-#include "tests/support/ServiciosGrabadora.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,12 +15,8 @@
 
 TEST(MenuCompleto, CadaEntradaEImagenAbreSuPantallaYNingunaQuedaApagada)
 {
-    ConServiciosGrabadora g;
-    OpcionesDePrueba opciones;
-    BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
-    QuitarAperturas();
-    QuitarReceptoresCliente();
-    RegistrarPrograma();
+    ProgramaDePrueba programa;
+    auto& g = programa.g;
     {
         MDIPrincipal m;
         m.show();
@@ -90,6 +81,4 @@ TEST(MenuCompleto, CadaEntradaEImagenAbreSuPantallaYNingunaQuedaApagada)
         EXPECT_TRUE(g.s.cajas.isEmpty()) << g.s.errores().join(u'\n').toStdString();
         ScreenRegistry::instance().closeAll();
     }
-    QuitarReceptoresCliente();
-    QuitarAperturas();
 }
