@@ -2,6 +2,7 @@
 #include "app/RegistroPrograma.h"
 #include "core/datos/Conexion.h"
 #include "core/pantallas/Arranque.h"
+#include "core/pantallas/Imagenes.h"
 #include "core/pantallas/ServiciosQt.h"
 #include "platform/widgets/SpanishQtTexts.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Boxes and previews carry the program's icon too, not the toolkit's.
+    QApplication::setWindowIcon(IconoFiduna());
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     // Qt's own texts (context menus, sub-window menus) in Spanish too; without the file they stay English.
     widgets::installSpanishQtTexts(app);

@@ -53,7 +53,6 @@ FrmClientesAbm::FrmClientesAbm()
 {
     setObjectName(u"FrmClientesAbm"_s);
     setWindowTitle(u"Registrar Clientes"_s);
-    setWindowIcon(IconoFiduna());
     setSizeTw(9060, 8100);
     setBackColor(this, FondoVentana);
     // The design's 8-point face: the captions fit their twips.
@@ -113,7 +112,8 @@ void FrmClientesAbm::construirLista()
     placeTw(FrameClientes, 0, 0, 6615, 3015);
     lv = make<ReportListView>(u"lv"_s, FrameClientes);
     placeTw(lv, 120, 300, 3960, 2220);
-    lv->setColumns({{u"ID"_s, 900}, {u"Nº cliente"_s, 1000}, {u"Cliente"_s, 2700}});
+    // Within the list's width beside its vertical bar: no sideways scrolling to read a name.
+    lv->setColumns({{u"ID"_s, 720}, {u"Nº cliente"_s, 870}, {u"Cliente"_s, 2130}});
     lv->setToolTip(u"Lista de clientes"_s);
     Image1 = make<QLabel>(u"Image1"_s, FrameClientes);
     placeTw(Image1, 4200, 240, 2340, 2340);
@@ -566,10 +566,7 @@ void FrmClientesAbm::SetearEntorno()
             lv->setEnabled(true);
             ColorCyan(this);
             setBackColor(TxtCampo, QColor(colors::White));
-            if (!filas) {
-                LimpiarCampos(this);
-                vaciarRegistro();
-            }
+            if (!filas) registroLimpio();
             aplicarRegistroMostrado();
         } else if (ModoAbm == u"N"_s || ModoAbm == u"M"_s) {
             if (ModoAbm == u"N"_s) {
@@ -646,9 +643,7 @@ void FrmClientesAbm::BuscarClientes()
         if (!rs) throw FalloInformado{};
         if (rs->AtEOF()) {
             lv->removeAllRows();
-            quitarEntradasAgregadas();
-            LimpiarCampos(this);
-            vaciarRegistro();
+            registroLimpio();
             for (GradientButton* b : {GGCmdModificar, GGCmdBorrar, GGCmdImprimirCliente, GGCmdListadoClientes})
                 b->setEnabled(false);
             MsgE(u"No hay coincidencias en la base de datos"_s);
@@ -734,6 +729,15 @@ void FrmClientesAbm::vaciarRegistro()
         else if (auto* k = qobject_cast<QCheckBox*>(w)) k->setChecked(false);
     }
     DTPicker1->setNoDate();
+    Image1->clear();
+}
+
+// No client to show: the boxes as LimpiarCampos leaves them (numbers 0, the birth date today).
+void FrmClientesAbm::registroLimpio()
+{
+    registroMostrado_ = false;
+    quitarEntradasAgregadas();
+    LimpiarCampos(this);
     Image1->clear();
 }
 

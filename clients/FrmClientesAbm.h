@@ -168,6 +168,7 @@ private:
     void mostrarDatos(const DatosCliente& d);
     void escribirTextos(const DatosCliente& d);
     void vaciarRegistro();
+    void registroLimpio();
     void quitarEntradasAgregadas();
     void mostrarEntrada(widgets::DropDownList* combo, const QString& texto);
     void aplicarRegistroMostrado();

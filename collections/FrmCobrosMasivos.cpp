@@ -2,7 +2,6 @@
 
 #include "core/pantallas/AperturaPantallas.h"
 #include "core/servicios/Atrapar.h"
-#include "core/pantallas/Imagenes.h"
 #include "core/servicios/Mensajes.h"
 #include "core/datos/Opciones.h"
 #include "core/pantallas/RutinasPantalla.h"
@@ -46,7 +45,6 @@ FrmCobrosMasivos::FrmCobrosMasivos()
 {
     setObjectName(u"FrmCobrosMasivos"_s);
     setWindowTitle(u"Cobrar cuotas"_s);
-    setWindowIcon(IconoFiduna());
     setSizeTw(9285, 7920);
     setBackColor(this, Fondo);
     // The design's 8-point face: the captions and columns are laid out for it.

@@ -6,7 +6,6 @@
 #include "core/datos/Consultas.h"
 #include "core/impresion/ImprimirDatosCredito.h"
 #include "core/impresion/ImprimirPagare.h"
-#include "core/pantallas/Imagenes.h"
 #include "core/servicios/Mensajes.h"
 #include "core/datos/Opciones.h"
 #include "core/pantallas/RutinasPantalla.h"
@@ -63,7 +62,6 @@ FrmRegistrarCreditos::FrmRegistrarCreditos()
 {
     setObjectName(u"FrmRegistrarCreditos"_s);
     setWindowTitle(u"Agregar Nuevos Creditos"_s);
-    setWindowIcon(IconoFiduna());
     setSizeTw(9765, 8025);
     setBackColor(this, colors::LightYellow);
     // The design's 8-point face: its captions and columns were measured for it.

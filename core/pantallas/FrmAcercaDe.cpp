@@ -17,7 +17,6 @@ FrmAcercaDe::FrmAcercaDe()
 {
     setObjectName(QStringLiteral("FrmAcercaDe"));
     setSizeTw(7110, 6105);
-    setWindowIcon(IconoFiduna());
     setBackColor(this, colors::AboutBeige);
 
     LabelContacto = make<QLabel>(QStringLiteral("LabelContacto"), this);

@@ -1,5 +1,6 @@
 #include "core/pantallas/Screen.h"
 
+#include "core/pantallas/Imagenes.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/Servicios.h"
 #include "platform/widgets/DatePicker.h"
@@ -11,6 +12,7 @@ Screen::Screen(QWidget* parent) : QWidget(parent)
 {
     // The date pickers' "today" is the program's clock.
     widgets::DatePicker::setClock([] { return Hoy(); });
+    setWindowIcon(IconoFiduna());
 }
 
 QMdiSubWindow* Screen::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }

@@ -30,6 +30,8 @@ void ScreenRegistry::adopt(const char* key, Screen* s)
         auto* sub = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->setWidget(s);
+        // The frame draws its own icon, the toolkit's unless it is given one.
+        sub->setWindowIcon(s->windowIcon());
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(s->objectName().isEmpty() ? QString::fromLatin1(key) : s->objectName());
         area_->addSubWindow(sub);

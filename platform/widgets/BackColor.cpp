@@ -3,8 +3,10 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace widgets {
@@ -28,6 +30,8 @@ void setBackColor(QWidget* w, const QColor& c)
         setRole(p, QPalette::Base, c);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
             setRole(p, QPalette::Button, c);
+    } else if (qobject_cast<QPushButton*>(w)) {
+        setRole(p, QPalette::Button, c);  // Fusion fills a push button with Button, not Window
     } else {
         setRole(p, QPalette::Window, c);
         w->setAutoFillBackground(true);
@@ -37,15 +41,31 @@ void setBackColor(QWidget* w, const QColor& c)
 
 QColor backColor(const QWidget* w)
 {
-    return w->palette().color(isEntry(w) ? QPalette::Base : QPalette::Window);
+    if (isEntry(w)) return w->palette().color(QPalette::Base);
+    return w->palette().color(qobject_cast<const QPushButton*>(w) ? QPalette::Button : QPalette::Window);
+}
+
+namespace {
+constexpr QPalette::ColorRole TextRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+
+// A palette passes its colours down to the children; a frame's ForeColor was its caption's alone.
+void keepChildrenText(QGroupBox* frame)
+{
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QPalette p = child->palette();
+        for (auto role : TextRoles)
+            for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                p.setColor(g, role, child->palette().color(g, role));
+        child->setPalette(p);
+    }
+}
 }
 
 void setForeColor(QWidget* w, const QColor& c)
 {
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) keepChildrenText(frame);
     QPalette p = w->palette();
-    setRole(p, QPalette::WindowText, c);
-    setRole(p, QPalette::Text, c);
-    setRole(p, QPalette::ButtonText, c);
+    for (auto role : TextRoles) setRole(p, role, c);
     w->setPalette(p);
 }
 

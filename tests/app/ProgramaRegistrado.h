@@ -6,6 +6,7 @@
 
 #include "app/RegistroPrograma.h"
 #include "core/pantallas/AperturaPantallas.h"
+#include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/SelectorCliente.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/OpcionesDePrueba.h"
@@ -24,6 +25,7 @@ struct ProgramaRegistrado {
     }
     ~ProgramaRegistrado()
     {
+        ScreenRegistry::instance().closeAll();
         QuitarReceptoresCliente();
         QuitarAperturas();
     }

@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -128,6 +129,11 @@ TEST_F(Registro, LosModosHabilitanLoQueCorresponde)
     FrmClientesAbm* f = abrir();
     igual(estado(f, "C vacia"), vacia);
     EXPECT_TRUE(f->Image1->pixmap().isNull());
+    // An empty table leaves the boxes as the clearing routine does: numbers 0, the birth date today.
+    EXPECT_EQ(f->TxtCreditoMaximo->text(), "0");
+    EXPECT_EQ(f->TxtSueldo->text(), "0");
+    EXPECT_EQ(f->TxtNombre->text(), "");
+    EXPECT_EQ(f->DTPicker1->value(), hoy);
     EXPECT_FALSE(f->GGCmdSeleccionar->isVisible());
     f->closeScreen();
 
@@ -164,12 +170,19 @@ TEST_F(Registro, BuscarSinMayusculasConApostrofoYSinResultado)
     EXPECT_EQ(f->TxtApellido->text(), "O BRIEN");
     EXPECT_FALSE(f->MostrandoTodos);
 
+    escribir(f->TxtCampo, "perez");
+    f->CmdFiltrar->click();
+    ASSERT_FALSE(f->Image1->pixmap().isNull());  // PEREZ JUAN's photo
+
     escribir(f->TxtCampo, "nadie");
     f->CmdFiltrar->click();
+    EXPECT_TRUE(f->Image1->pixmap().isNull());  // no photo of a client no longer listed
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), QStringList{"No hay coincidencias en la base de datos"});
     EXPECT_EQ(f->lv->rowCount(), 0);
     EXPECT_EQ(f->TxtCampo->text(), "");
     EXPECT_EQ(f->TxtApellido->text(), "");
+    EXPECT_EQ(f->TxtCreditoMaximo->text(), "0");
+    EXPECT_EQ(f->DTPicker1->value(), hoy);
     EXPECT_TRUE(f->MostrandoTodos);
     EXPECT_FALSE(f->GGCmdModificar->isEnabled());
     // Enter searches though the filter button is off with an empty list.
@@ -576,4 +589,27 @@ TEST_F(Registro, SeAbreDesdeElMenuYLaBarraDelPrincipal)
     }
     QuitarAperturas();
     EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
+// The three columns within the list's width, its vertical bar showing: no sideways scrolling, every
+// header whole, a six-digit id and a name as long as "RODRIGUEZ ANA LAURA" whole.
+TEST_F(Registro, LasTresColumnasCabenEnLaLista)
+{
+    for (int i = 1; i <= 30; ++i) cliente(i, "RODRIGUEZ", "ANA LAURA", QByteArray::number(i).constData());
+    FrmClientesAbm* f = abrir();
+    ASSERT_EQ(f->lv->rowCount(), 30);
+    QHeaderView* h = f->lv->header();
+    const int barra = f->lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f->lv);
+    EXPECT_LE(h->length(), f->lv->width() - 2 * f->lv->frameWidth() - barra);
+    const int margenCabecera = 2 * f->lv->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const int margenCelda = 2 * (f->lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f->lv) + 1);
+    const QFontMetrics fm(f->lv->font());
+    for (int c = 0; c < 3; ++c) {
+        const QString cabecera = f->lv->headerItem()->text(c);
+        EXPECT_LE(QFontMetrics(h->font()).horizontalAdvance(cabecera) + margenCabecera, h->sectionSize(c))
+            << cabecera.toStdString();
+    }
+    EXPECT_LE(fm.horizontalAdvance(f->lv->cell(0, 0)) + margenCelda, h->sectionSize(0)) << "000001";
+    EXPECT_EQ(f->lv->cell(0, 2).size(), 19);
+    EXPECT_LE(fm.horizontalAdvance(f->lv->cell(0, 2)) + margenCelda, h->sectionSize(2));
 }

@@ -18,6 +18,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -247,4 +248,35 @@ TEST_F(ConsultarDeudores, ElMenuAbreCadaPantallaUnaSolaVez)
     EXPECT_EQ(ScreenRegistry::instance().find<FrmCreditosConsultarDeudores2>(), nullptr);
     EXPECT_TRUE(EntregarCliente(u"CONSULTARDEUDORES"_s, 3, u"GOMEZ LUIS"_s));
     EXPECT_TRUE(g.s.cajas.isEmpty());
+}
+
+// The three criterion frames show their caption navy; the label and the box inside keep the screen's
+// own text colour.
+TEST_F(ConsultarDeudores, SoloLosTitulosDeLosCriteriosVanEnAzul)
+{
+    auto azules = [](QWidget* w, int alto) {
+        const QImage img = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < std::min(alto, img.height()); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+            }
+        return n;
+    };
+    struct { QGroupBox* marco; QLabel* etiqueta; QWidget* caja; } casos[] = {
+        {f->FrameMasiva, f->Label2, f->TxtCuotas},
+        {f->FrameDiasMora, f->Label1, f->TxtDiasMora},
+        {f->FrameImporte, f->Label4, f->TxtImporteMora},
+    };
+    f->show();
+    for (int i = 0; i < 3; ++i) {
+        criterio(i + 1);
+        const auto& c = casos[i];
+        ASSERT_TRUE(c.marco->isVisible());
+        EXPECT_GT(azules(c.marco, c.marco->fontMetrics().height()), 10) << c.marco->objectName().toStdString();
+        EXPECT_EQ(azules(c.etiqueta, c.etiqueta->height()), 0) << c.etiqueta->objectName().toStdString();
+        EXPECT_EQ(c.etiqueta->palette().color(QPalette::WindowText), f->palette().color(QPalette::WindowText));
+        EXPECT_EQ(c.caja->palette().color(QPalette::Text), f->palette().color(QPalette::Text));
+    }
 }

@@ -153,6 +153,17 @@ TEST_F(PantallaConsulta, AlAbrirMuestraLosVigentesConSusCuotasYTotales)
     EXPECT_FALSE(f->lvcuotas->cellBold(1, 4));
     EXPECT_EQ(f->lvcuotas->cellColour(0, 0), QColor(0, 128, 0));
     EXPECT_EQ(f->lvcuotas->selectedIndex(), 0);
+    // Selected, yet painted in its own green while the list has no focus.
+    ASSERT_FALSE(f->lvcuotas->hasFocus());
+    const QImage fila =
+        f->lvcuotas->viewport()->grab(f->lvcuotas->visualRect(f->lvcuotas->model()->index(0, 0))).toImage();
+    int verdes = 0;
+    for (int y = 0; y < fila.height(); ++y)
+        for (int x = 0; x < fila.width(); ++x) {
+            const QColor c = fila.pixelColor(x, y);
+            verdes += c.green() > 90 && c.red() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(verdes, 10);
     EXPECT_TRUE(g.s.cajas.isEmpty());
 }
 

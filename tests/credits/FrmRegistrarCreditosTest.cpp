@@ -167,6 +167,11 @@ TEST_F(PantallaRegistrarCreditos, CuotaManualPorDebajoDelCapitalRechazada)
     f->ComboFormulas->setListIndex(6);
     EXPECT_TRUE(f->TxtImporteCuota->isVisibleTo(f));
     EXPECT_FALSE(f->TxtTasaFinanciacion->isVisibleTo(f));
+    for (QPushButton* b : {f->CmdOne, f->CmdAll}) {  // as painted: light yellow, not the style's grey
+        const QColor c = b->grab().toImage().pixelColor(6, b->height() / 2);
+        EXPECT_TRUE(c.red() > 240 && c.green() > 240 && c.blue() < c.red() - 20)
+            << b->objectName().toStdString() << " " << c.name().toStdString();
+    }
     EntregarCliente(u"REGISTRARCREDITOS1"_s, 7, u"PEREZ JUAN"_s);
     f->TxtImporteCuota->setText(u"200"_s);
     QTest::keyClicks(f->TxtImporteAFinanciar, u"500"_s);

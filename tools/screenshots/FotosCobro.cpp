@@ -6,15 +6,14 @@
 #include "core/datos/Opciones.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/SelectorCliente.h"
-#include "platform/report/Painter.h"
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/TextBox.h"
 #include "reports/RegistroLayouts.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "tools/screenshots/Impresos.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -74,14 +73,11 @@ void FotosCobro(BaseDatosDePrueba& bd, ServiciosGrabadora& servicios, const QStr
 
     servicios.responder(true);  // confirm
     servicios.responder(true);  // print the receipt
+    const std::size_t impresos = servicios.documentos.size();
     f->GGCmdCobrar_Click();
     asentar();
     guardar(f->grab().toImage(), QStringLiteral("FrmCobrosMasivos-cobrado"));
-    if (!servicios.documentos.empty()) {
-        const report::Document& recibo = *servicios.documentos.back();
-        report::writePdf(recibo, QDir(carpeta).filePath(QStringLiteral("Recibo.pdf")));
-        guardar(report::renderPage(recibo, 0, 110), QStringLiteral("Recibo"));
-    }
+    GuardarImpresos(servicios, impresos, {QStringLiteral("ARRecibo")}, carpeta, guardar);
     f->closeScreen();
     asentar();
     OpcionesSistema = antes;

@@ -8,16 +8,14 @@
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/SelectorCliente.h"
 #include "credits/FrmConsultarCreditos.h"
-#include "platform/report/Document.h"
-#include "platform/report/Painter.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/ReportListView.h"
 #include "tests/credits/CarteraConsulta.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "tools/screenshots/Impresos.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <functional>
 
 inline void FotosConsultaCreditos(MDIPrincipal& m, ServiciosGrabadora& servicios,
@@ -33,9 +31,20 @@ inline void FotosConsultaCreditos(MDIPrincipal& m, ServiciosGrabadora& servicios
         asentar();
         guardar(f->grab().toImage(), QStringLiteral("FrmConsultarCreditos-") + nombre);
     };
+    // The mode as it opens, then with its first credit chosen and that credit's installments only.
+    auto modo = [&](const QString& nombre) {
+        foto(nombre);
+        if (f->lvCreditos->rowCount() == 0) return;
+        const int rango = f->ComboFiltroCreditos->listIndex();
+        f->ComboFiltroCreditos->setListIndex(1);
+        f->lvCreditos->selectRow(0);
+        f->CargarListaCuotas();
+        foto(nombre + QStringLiteral("-con-credito"));
+        f->ComboFiltroCreditos->setListIndex(rango);
+    };
     asentar();
     guardar(m.grab().toImage(), QStringLiteral("FrmConsultarCreditos"));
-    foto(QStringLiteral("vigentes"));
+    modo(QStringLiteral("vigentes"));
 
     // A credit chosen, its installments only.
     f->ComboFiltroCreditos->setListIndex(1);
@@ -48,17 +57,17 @@ inline void FotosConsultaCreditos(MDIPrincipal& m, ServiciosGrabadora& servicios
     f->DTPicker1->setValue(QDate(2026, 1, 1));
     f->DTPicker2->setValue(QDate(2027, 12, 31));
     f->CheckBloqueados->setChecked(true);
-    foto(QStringLiteral("todos"));
+    modo(QStringLiteral("todos"));
 
     f->ComboOpciones->setListIndex(2);
-    foto(QStringLiteral("bloqueados"));
+    modo(QStringLiteral("bloqueados"));
     f->ComboOpciones->setListIndex(3);
-    foto(QStringLiteral("finalizados"));
+    modo(QStringLiteral("finalizados"));
 
     f->ComboOpciones->setListIndex(0);
     foto(QStringLiteral("por-cliente-sin-elegir"));
     EntregarCliente(QStringLiteral("CONSULTARCREDITOS"), 1, QStringLiteral("PEREZ JUAN"));
-    foto(QStringLiteral("por-cliente"));
+    modo(QStringLiteral("por-cliente"));
 
     f->ComboOpciones->setListIndex(1);
     f->CheckVencidas->setChecked(true);
@@ -89,14 +98,8 @@ inline void FotosConsultaCreditos(MDIPrincipal& m, ServiciosGrabadora& servicios
     for (const auto& i : impresiones) {
         const std::size_t antes = servicios.documentos.size();
         i.boton->click();
-        const QString nombre = QStringLiteral("FrmConsultarCreditos-") + QString::fromLatin1(i.nombre);
-        if (servicios.documentos.size() == antes) {
-            std::printf("ERROR %s: no preview\n", qPrintable(nombre));
-            continue;
-        }
-        const report::Document& d = *servicios.documentos.back();
-        guardar(report::renderPage(d, 0, 110), nombre);
-        if (i.pdf) report::writePdf(d, QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")));
+        GuardarImpresos(servicios, antes, {QStringLiteral("FrmConsultarCreditos-") + QString::fromLatin1(i.nombre)},
+                        carpeta, guardar, i.pdf);
     }
     f->closeScreen();
     asentar();

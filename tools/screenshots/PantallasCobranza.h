@@ -10,10 +10,11 @@
 #include "core/datos/Conexion.h"
 #include "core/datos/Opciones.h"
 #include "core/servicios/SelectorCliente.h"
-#include "platform/report/Painter.h"
 #include "reports/RegistroLayouts.h"
+#include "tools/screenshots/Impresos.h"
 
 #include <QSignalBlocker>
+#include <functional>
 
 template <class Foto, class Guardar>
 void FotosCobranza(ServiciosGrabadora& s, Foto&& foto, Guardar&& guardar, const QString& carpeta)
@@ -27,11 +28,10 @@ void FotosCobranza(ServiciosGrabadora& s, Foto&& foto, Guardar&& guardar, const 
     GenerarCartera(*EspacioTrabajo, *BaseDatos, p);
     s.fijarHoy(p.hoy);
     BaseDatos->Execute(u"UPDATE configuracion SET aplicarmora = 1, tasamora = 40, empresa = 'CREDITOS DEL SUR'"_s);
-    auto documento = [&](const QString& nombre) {
-        if (s.documentos.empty()) return;
-        const report::Document& d = *s.documentos.back();
-        guardar(report::renderPage(d, 0, 110), nombre);
-        report::writePdf(d, QDir(carpeta).filePath(nombre + u".pdf"_s));
+    auto imprimir = [&](const std::function<void()>& imprimir, const QString& nombre) {
+        const std::size_t antes = s.documentos.size();
+        imprimir();
+        GuardarImpresos(s, antes, {nombre}, carpeta, guardar);
     };
 
     auto abrir = [] { return ScreenRegistry::instance().open<FrmCreditosConsultarDeudores2>(); };
@@ -56,8 +56,7 @@ void FotosCobranza(ServiciosGrabadora& s, Foto&& foto, Guardar&& guardar, const 
         caja->setText(QString::fromLatin1(c.valor));
         f->GGCmdBuscarDeudas_Click();
         if (c.indice == 2) {
-            f->GGCmdImprimirDeudores_Click();
-            documento(u"ARDeudoresLista"_s);
+            imprimir([f] { f->GGCmdImprimirDeudores_Click(); }, u"ARDeudoresLista"_s);
         }
         foto(f, u"FrmCreditosConsultarDeudores2-"_s + QLatin1String(c.nombre));
     }
@@ -70,7 +69,6 @@ void FotosCobranza(ServiciosGrabadora& s, Foto&& foto, Guardar&& guardar, const 
         i->DTPicker2->setValue(p.hoy.addDays(-p.hoy.day()));
     }
     i->DTPicker1->setValue(p.hoy.addDays(-p.hoy.day()).addDays(1).addMonths(-1));
-    i->GGCmdImprimir_Click();
-    documento(u"ARIngresosLista"_s);
+    imprimir([i] { i->GGCmdImprimir_Click(); }, u"ARIngresosLista"_s);
     foto(i, u"FrmConsultarIngresos-UnMes"_s);
 }

@@ -47,6 +47,7 @@
 #include "tools/screenshots/CajasYDocumentos.h"
 #include "tools/screenshots/PantallasCobranza.h"
 #include "tools/screenshots/FotosConsultaCreditos.h"
+#include "tools/screenshots/Impresos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,6 +102,13 @@ void fotosRegistrarCreditos(ServiciosGrabadora& s, BaseDatosDePrueba& bd, Foto& 
                                              {"creditomaximo", Importe::desdePesos(50000)}});
     auto* f = ScreenRegistry::instance().open<FrmRegistrarCreditos>();
     foto(f, QStringLiteral("FrmRegistrarCreditos-vacia"));
+    // The manual installment formula, with its two change buttons.
+    f = ScreenRegistry::instance().open<FrmRegistrarCreditos>();
+    f->ComboFormulas->setListIndex(6);
+    asentar();
+    guardar(f->grab().toImage(), QStringLiteral("FrmRegistrarCreditos-cuota-manual-solo"));
+    f->closeScreen();
+    asentar();
     f = ScreenRegistry::instance().open<FrmRegistrarCreditos>();
     EntregarCliente(QStringLiteral("REGISTRARCREDITOS1"), 7, QStringLiteral("PEREZ JUAN CARLOS"));
     f->TxtTasaFinanciacion->setText(QStringLiteral("60"));
@@ -116,11 +124,7 @@ void fotosRegistrarCreditos(ServiciosGrabadora& s, BaseDatosDePrueba& bd, Foto& 
     const std::size_t antes = s.documentos.size();
     f->GGCmdImprimirPagare_Click();
     f->GGCmdImprimirResumen_Click();
-    const char* nombres[] = {"ARPagare", "ARCreditosDatos"};
-    for (std::size_t i = antes; i < s.documentos.size() && i - antes < 2; ++i) {
-        const QString ruta = QDir(carpetaSalida).filePath(QString::fromLatin1(nombres[i - antes]) + QStringLiteral(".pdf"));
-        std::printf("%s %s\n", report::writePdf(*s.documentos[i], ruta) ? "ok   " : "ERROR", qPrintable(ruta));
-    }
+    GuardarImpresos(s, antes, {QStringLiteral("ARPagare"), QStringLiteral("ARCreditosDatos")}, carpetaSalida, guardar);
     foto(f, QStringLiteral("FrmRegistrarCreditos-grabado"));
 }
 
@@ -178,13 +182,11 @@ void clientes(MDIPrincipal& m, BaseDatosDePrueba& bd, ServiciosGrabadora& s)
     asentar();
     guardar(m.grab().toImage(), QStringLiteral("FrmClientesAbm"));
 
+    const std::size_t antes = s.documentos.size();
     ImprimirFichaCliente(9001);
     ImprimirListaClientes(Condicion());
-    for (size_t i = 0; i < s.documentos.size(); ++i) {
-        const QString nombre = i == 0 ? QStringLiteral("ARClientesDatos") : QStringLiteral("ARClientesLista");
-        const QString ruta = QDir(carpetaSalida).filePath(nombre + QStringLiteral(".pdf"));
-        std::printf("%s %s\n", report::writePdf(*s.documentos[i], ruta) ? "ok   " : "ERROR", qPrintable(ruta));
-    }
+    GuardarImpresos(s, antes, {QStringLiteral("ARClientesDatos"), QStringLiteral("ARClientesLista")}, carpetaSalida,
+                    guardar);
 
     // A new client typed in, saved, then one refusal.
     f->GGCmdNuevo->click();
@@ -224,6 +226,39 @@ void clientes(MDIPrincipal& m, BaseDatosDePrueba& bd, ServiciosGrabadora& s)
     }
     guardar(conCaja, QStringLiteral("FrmClientesAbm-rechazo"));
     f->GGCmdCerrar->click();
+
+    // The shown client being modified, then a search that finds no one.
+    f->GGCmdModificar->click();
+    asentar();
+    guardar(f->grab().toImage(), QStringLiteral("FrmClientesAbm-modificar"));
+    f->GGCmdCerrar->click();
+    f->TxtCampo->setText("NADIE");
+    f->CmdFiltrar->click();
+    asentar();
+    guardar(f->grab().toImage(), QStringLiteral("FrmClientesAbm-sin-resultado"));
+    f->closeScreen();
+    asentar();
+
+    // The register as the new credit's client picker, over the screen that asked.
+    auto* credito = ScreenRegistry::instance().open<FrmRegistrarCreditos>();
+    credito->GGCmdSeleccionarCliente->click();
+    asentar();
+    if (auto* selector = ScreenRegistry::instance().find<FrmClientesAbm>()) {
+        guardar(m.grab().toImage(), QStringLiteral("FrmClientesAbm-selector"));
+        guardar(selector->grab().toImage(), QStringLiteral("FrmClientesAbm-selector-solo"));
+        selector->closeScreen();
+    }
+    credito->closeScreen();
+    asentar();
+}
+
+// The register over a table without clients.
+void clientesVacia(MDIPrincipal& m)
+{
+    auto* f = ScreenRegistry::instance().open<FrmClientesAbm>();
+    asentar();
+    guardar(m.grab().toImage(), QStringLiteral("FrmClientesAbm-vacia"));
+    guardar(f->grab().toImage(), QStringLiteral("FrmClientesAbm-vacia-solo"));
     f->closeScreen();
     asentar();
 }
@@ -367,6 +402,7 @@ int main(int argc, char** argv)
     // Last: these replace the sample rows with portfolios of their own.
     for (const char* tabla : {"ingresos", "cuotas", "creditos", "clientes", "templistadeudores"})
         bd.ejecutar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabla));
+    clientesVacia(m);
     FotosConsultaCreditos(m, servicios.s, guardar, asentar, carpetaSalida);
     ScreenRegistry::instance().closeAll();
     FotosCobranza(servicios.s, foto, guardar, carpetaSalida);
