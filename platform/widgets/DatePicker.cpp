@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 
 namespace widgets {
 namespace {
@@ -82,7 +83,12 @@ void DatePicker::finishTyping()
                            maximumDate().toString(displayFormat()));
     // Shows the date held again when it is the same or the typed one is refused.
     setDate(refusal.isEmpty() ? d : date());
-    if (!refusal.isEmpty()) emit refused(refusal);
+    if (refusal.isEmpty()) return;
+    emit refused(refusal);
+    // Back to the box for the date to be typed again, once the focus has finished moving.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void DatePicker::cancelTyping()

@@ -8,10 +8,10 @@
 // Typing: the operator types the whole date, from the day, wherever the cursor was (TypedDate reads
 // it). The box takes it and reports its Change once, as soon as the year's fourth digit is typed. A
 // date left incomplete (Enter, leaving the box) or one that does not exist is refused: the box keeps
-// its date and emits refused() with the message the screen shows. Any other key, a click or a step
-// drops what was typed. Typing never blanks the box. The arrow keys, the wheel and the calendar
-// change the date at once. A mouse click never changes the date, except on the arrow, which opens
-// the calendar.
+// its date, emits refused() with the message the screen shows and takes the focus back. Any other
+// key, a click or a step drops what was typed. Typing never blanks the box. The arrow keys, the
+// wheel and the calendar change the date at once. A mouse click never changes the date, except on
+// the arrow, which opens the calendar.
 
 #include "platform/widgets/TypedDate.h"
 

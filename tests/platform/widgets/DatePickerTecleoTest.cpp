@@ -191,6 +191,8 @@ TEST_F(Tecleo, UnaFechaAMedioEscribir)
         EXPECT_EQ(change.count(), c.fecha != Antes ? 1 : 0) << c.teclas;
         ASSERT_EQ(rechazo.count(), c.rechazada ? 1 : 0) << c.teclas;
         if (c.rechazada) EXPECT_EQ(rechazo.at(0).at(0).toString(), incompleta);
+        QCoreApplication::processEvents();
+        if (c.rechazada) EXPECT_TRUE(fecha->hasFocus()) << c.teclas;  // to be typed again
     }
 }
 
