@@ -2,6 +2,7 @@
 
 #include "core/pantallas/Imagenes.h"
 #include "core/pantallas/ScreenRegistry.h"
+#include "core/servicios/Mensajes.h"
 #include "core/servicios/Servicios.h"
 #include "platform/widgets/DatePicker.h"
 
@@ -13,6 +14,14 @@ Screen::Screen(QWidget* parent) : QWidget(parent)
     // The date pickers' "today" is the program's clock.
     widgets::DatePicker::setClock([] { return Hoy(); });
     setWindowIcon(IconoFiduna());
+}
+
+void Screen::addControl(QWidget* w)
+{
+    controls_.append(w);
+    // A date box refuses a typed date itself; the screen says why, as for any other box.
+    if (auto* fecha = qobject_cast<widgets::DatePicker*>(w))
+        connect(fecha, &widgets::DatePicker::refused, this, [](const QString& mensaje) { MsgE(mensaje); });
 }
 
 QMdiSubWindow* Screen::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }

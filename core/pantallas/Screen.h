@@ -43,7 +43,7 @@ protected:
     {
         T* w = new T(std::forward<A>(args)..., parent ? parent : this);
         w->setObjectName(name);
-        controls_.append(w);
+        addControl(w);
         return w;
     }
     template <class T>
@@ -51,7 +51,7 @@ protected:
     {
         return make<T>(name, nullptr);
     }
-    void addControl(QWidget* w) { controls_.append(w); }
+    void addControl(QWidget* w);
 
 private:
     QList<QWidget*> controls_;

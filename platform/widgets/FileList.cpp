@@ -9,9 +9,9 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
 {
     path_ = QDir::currentPath();
     refresh();
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) emit click();
-    });
+    // A mouse press makes a row current before it selects it: Click waits for the selection, so
+    // fileName() answers the row just chosen.
+    connect(this, &QListWidget::itemSelectionChanged, this, &FileList::click);
 }
 
 void FileList::setPath(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 // File list: the files of one folder whose names match the pattern, without regard to letter case,
-// filled at once. click() runs when the chosen file changes (code or operator).
+// filled at once. click() runs when the chosen file changes (code or operator: a click, a double
+// click, the arrow keys), once fileName() answers the new one.
 
 #include <QListWidget>
 

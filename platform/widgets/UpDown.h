@@ -3,7 +3,7 @@
 // writes it through the box, so the box's Change runs. It works on a locked box, where it is the only
 // means of change. A text that is not a whole number steps from its whole part; an empty or
 // non-numeric text steps from min. Without a box the arrows do nothing.
-// The arrows are named "<name>.up" and "<name>.down".
+// An arrow held down keeps stepping. The arrows are named "<name>.up" and "<name>.down".
 
 #include <QWidget>
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/TextBox.h"
 #include "reports/RegistroLayouts.h"
 #include "tests/clients/ClientesDePrueba.h"
+#include "tests/support/TecleoFecha.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -268,8 +269,7 @@ TEST_F(Registro, ClienteNuevoTecleadoSeGraba)
     escribir(f->TxtDomicilio, "mitre 55");
     escribir(f->TxtCodigoDescuento, "ana@correo.com");
     escribir(f->TxtCreditoMaximo, "7500.50");
-    f->DTPicker1->setFocus();
-    f->DTPicker1->setValue(QDate(1990, 6, 1));
+    escribirFecha(*f->DTPicker1, "1/6/1990");
     f->ComboLocalidades->setListIndex(2);
     f->TabStrip1->setCurrentIndex(3);
     escribir(f->TxtSueldo, "abc");

@@ -8,6 +8,7 @@
 #include "platform/widgets/ReportListModelView.h"
 #include "platform/widgets/TextBox.h"
 #include "tests/collections/CarteraDeudores.h"
+#include "tests/support/TecleoFecha.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -67,6 +68,17 @@ TEST_F(ConsultarIngresos, AbreSinConsultarYCadaFechaCambiadaConsulta)
     EXPECT_EQ(avisos().last(), u"No hay cobros registrados en el periodo indicado"_s);
     EXPECT_EQ(f->TxtTotalGral->text(), u"0.00"_s);
     EXPECT_FALSE(f->GGCmdImprimir->isEnabled());
+}
+
+// A start typed digit by digit queries once, when the date is whole: no warning for the days on the way.
+TEST_F(ConsultarIngresos, UnaFechaEscritaConsultaUnaVez)
+{
+    int consultas = 0;
+    QObject::connect(f->DTPicker1, &widgets::DatePicker::dateChanged, f, [&] { ++consultas; });
+    escribirFecha(*f->DTPicker1, u"20/02/2027"_s);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_TRUE(g.s.cajas.isEmpty()) << g.s.cajas.value(0).texto.toStdString();
+    EXPECT_EQ(columna(2), (QStringList{u"000105"_s, u"000107"_s, u"000108"_s, u"000108"_s}));
 }
 
 TEST_F(ConsultarIngresos, ElListadoLlevaElTotalDeLaPantallaYSeLeeEnPdf)

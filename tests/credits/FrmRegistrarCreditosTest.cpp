@@ -17,6 +17,7 @@
 #include "platform/widgets/UpDown.h"
 #include "reports/RegistroLayouts.h"
 #include "tests/credits/CreditoNuevoDePrueba.h"
+#include "tests/support/TecleoFecha.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -143,6 +144,34 @@ TEST_F(PantallaRegistrarCreditos, ElCaminoCompletoHastaElPagare)
     EXPECT_EQ(f->ComboDiasFinanciacion->currentText(), u"BIMESTRAL"_s);
     EXPECT_EQ(f->TxtTitular->text(), QString::fromLatin1(AvisoSeleccionCliente));
     EXPECT_TRUE(f->GGCmdGenerar->isEnabled());
+}
+
+// The first due date typed, with the focus left in the box: an impossible date is refused and the
+// schedule stays; a real one rebuilds the schedule once and is the one saved.
+TEST_F(PantallaRegistrarCreditos, ElPrimerVencimientoEscritoEsElQueSeGraba)
+{
+    Completar();
+    ASSERT_EQ(f->lvcuotas->cell(0, 6), u"15/04/2027"_s);
+    int calculos = 0;
+    QObject::connect(f->DTPicker2, &DatePicker::dateChanged, f, [&] { ++calculos; });
+
+    escribirFecha(*f->DTPicker2, u"31/04/2027"_s);
+    EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
+              QStringList{u"La fecha 31/04/2027 no existe: escriba el día, el mes y el año (por ejemplo 15/03/1981)."_s});
+    EXPECT_EQ(f->DTPicker2->value(), QDate(2027, 4, 15));
+    EXPECT_EQ(f->lvcuotas->cell(0, 6), u"15/04/2027"_s);
+
+    escribirFecha(*f->DTPicker2, u"20/4/2027"_s);
+    EXPECT_EQ(calculos, 1);
+    EXPECT_EQ(f->lvcuotas->cell(0, 6), u"20/04/2027"_s);
+    EXPECT_EQ(f->lvcuotas->cell(1, 6), u"20/05/2027"_s);
+    ASSERT_TRUE(f->DTPicker2->hasFocus());
+    g.s.responder(true);
+    f->GGCmdGenerar->click();
+    ASSERT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(u'\n').toStdString();
+    auto c = bd.consultar(u"SELECT fechavencimiento1 FROM cuotas WHERE idcredito = 1 ORDER BY numcuota"_s);
+    ASSERT_EQ(c->RecordCount(), 12);
+    EXPECT_EQ(c->Fields(u"fechavencimiento1"_s).toDate(), QDate(2027, 4, 20));
 }
 
 // A refused save shows its warning, puts the focus on the field and leaves the screen editable.

@@ -5,6 +5,7 @@
 #include "core/pantallas/ScreenRegistry.h"
 #include "settings/FrmBackup.h"
 #include "settings/FrmOpciones.h"
+#include "settings/ClaveRespaldo.h"
 #include "settings/Respaldo.h"
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
@@ -205,6 +206,45 @@ TEST_F(Ajustes, LaCopiaSeHaceEnLaCarpetaElegidaYRestaurarSeNiegaConOtraPantallaA
     EXPECT_EQ(g.s.textos(CajaGrabada::Alerta),
               QStringList{u"Cierre las demás pantallas antes de restaurar una copia de seguridad."_s});
     EXPECT_TRUE(g.s.textos(CajaGrabada::Pregunta).isEmpty());
+}
+
+// Two copies in the folder: the one the operator clicks, double-clicks or reaches with the arrows
+// shows in the path box, and the restore button brings back that one.
+TEST_F(Ajustes, LaCopiaElegidaConElRatonEsLaQueSeRestaura)
+{
+    QTemporaryDir carpeta;
+    auto copiar = [&](const QDate& dia) {
+        ASSERT_TRUE(CopiarBaseDatos(RutaEnCarpeta(carpeta.path(), NombreBackupDelDia(dia)), false, ClaveRespaldo()));
+    };
+    bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 1}, {u"apellido"_s, u"PEREZ"_s}});
+    copiar(QDate(2027, 3, 13));
+    bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 2}, {u"apellido"_s, u"GOMEZ"_s}});
+    copiar(QDate(2027, 3, 14));
+    bd.insertar(u"clientes"_s, {{u"Idcliente"_s, 3}, {u"apellido"_s, u"DIAZ"_s}});
+    g.s.cajas.clear();
+
+    FrmBackup* b = ScreenRegistry::instance().open<FrmBackup>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+    b->Dir2->setPath(carpeta.path());
+    ASSERT_EQ(b->File1->count(), 2);
+    auto centro = [&](int fila) { return b->File1->visualItemRect(b->File1->item(fila)).center(); };
+    auto ruta = [&](const QDate& dia) { return QDir(carpeta.path()).filePath(NombreBackupDelDia(dia)); };
+
+    QTest::mouseClick(b->File1->viewport(), Qt::LeftButton, {}, centro(1));
+    EXPECT_EQ(b->txtnombreArchivo->text(), ruta(QDate(2027, 3, 14)));
+    QTest::mouseDClick(b->File1->viewport(), Qt::LeftButton, {}, centro(0));
+    EXPECT_EQ(b->txtnombreArchivo->text(), ruta(QDate(2027, 3, 13)));
+    QTest::keyClick(b->File1, Qt::Key_Down);
+    EXPECT_EQ(b->txtnombreArchivo->text(), ruta(QDate(2027, 3, 14)));
+    QTest::keyClick(b->File1, Qt::Key_Up);
+    EXPECT_EQ(b->txtnombreArchivo->text(), ruta(QDate(2027, 3, 13)));
+
+    g.s.responder(true);
+    QTest::mouseClick(b->GGCmdRestaurar, Qt::LeftButton);
+    EXPECT_TRUE(g.s.textos(CajaGrabada::Alerta).isEmpty()) << g.s.textos(CajaGrabada::Alerta).join(u'\n').toStdString();
+    EXPECT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(u'\n').toStdString();
+    EXPECT_EQ(g.s.textos(CajaGrabada::Pregunta).size(), 1);
+    EXPECT_EQ(bd.contar(u"clientes"_s), 1);  // the first copy's one client
 }
 
 // Every caption reads whole: a check box's or option's text fits its width, a label's lines fit its box.

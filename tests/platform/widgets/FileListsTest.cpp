@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -56,6 +57,36 @@ TEST(FileList, PatternWithoutRegardToCase)
     EXPECT_EQ(click.count(), 1);
     EXPECT_EQ(files.fileName(), "fiduna-05-03-2024.mdb");
     EXPECT_THROW(files.setPath(tmp.path() + "/nada"), std::runtime_error);
+}
+
+// The operator's hand: each Click finds the file it was raised for already chosen.
+TEST(FileList, EachClickOfTheOperatorAnswersTheFileChosen)
+{
+    QTemporaryDir tmp;
+    for (const char* n : {"fiduna-01.mdb", "fiduna-02.mdb", "fiduna-03.mdb"}) touch(tmp.path() + "/" + n);
+    FileList files;
+    files.setPath(tmp.path());
+    files.resize(200, 120);
+    files.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
+    QStringList chosen;
+    QObject::connect(&files, &FileList::click, [&] { chosen << files.fileName(); });
+    auto centre = [&](int row) { return files.visualItemRect(files.item(row)).center(); };
+
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, centre(1));
+    EXPECT_EQ(chosen, QStringList{"fiduna-02.mdb"});
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, centre(0));
+    QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, centre(0));
+    EXPECT_EQ(chosen.last(), "fiduna-01.mdb");
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, centre(2));
+    QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, centre(2));
+    EXPECT_EQ(chosen.last(), "fiduna-03.mdb");
+    QTest::keyClick(&files, Qt::Key_Up);
+    EXPECT_EQ(chosen.last(), "fiduna-02.mdb");
+    QTest::keyClick(&files, Qt::Key_Down);
+    EXPECT_EQ(chosen.last(), "fiduna-03.mdb");
+    EXPECT_EQ(files.fileName(), "fiduna-03.mdb");
+    EXPECT_FALSE(chosen.contains(""));
 }
 
 TEST(DriveList, ChangeOnlyWhenTheDriveChanges)

@@ -133,3 +133,23 @@ TEST(OptionButton, UncheckLeavesTheGroupWithoutSelection)
     a->setChecked(true);
     EXPECT_FALSE(b->isChecked());
 }
+
+// Held down, an arrow keeps stepping, as the operator's 60 % of rate or 36 installments need.
+TEST(UpDown, AHeldArrowRepeats)
+{
+    QWidget w;
+    TextBox tasa(&w);
+    tasa.setLocked(true);
+    UpDown spin(&tasa, 0, 99, &w);
+    spin.setGeometry(100, 0, 20, 30);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    tasa.setText("0");
+    QTest::mousePress(spin.upButton(), Qt::LeftButton);
+    for (int i = 0; i < 100 && tasa.text().toInt() < 5; ++i) QTest::qWait(50);
+    QTest::mouseRelease(spin.upButton(), Qt::LeftButton);
+    const int soltado = tasa.text().toInt();
+    EXPECT_GE(soltado, 5);
+    QTest::qWait(300);
+    EXPECT_EQ(tasa.text().toInt(), soltado);  // and stops when let go
+}
