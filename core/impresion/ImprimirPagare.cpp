@@ -5,6 +5,7 @@
 #include "core/impresion/EtiquetasPagare.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
+#include "core/reglas/Ceros.h"
 #include "core/reglas/Calendario.h"
 #include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
@@ -77,6 +78,7 @@ void ImprimirPagare(std::int32_t idcliente, std::int32_t idcredito, Importe, std
         };
         pedido.siVacio = [] { MsgI(QStringLiteral("No hay datos para imprimir el pagare")); };
         pedido.crear = [] { return CrearReporte(QStringLiteral("ARPagare")); };
+        pedido.nombre = QStringLiteral("Pagaré del crédito Nº %1").arg(Ceros(idcredito, 7));
         pedido.completar = [&](report::Report& rpt) {
             const dao::Recordset& rs = *rpt.data();
             const std::int32_t numcuotas = rs.Fields(QStringLiteral("numcuotas")).toLong();

@@ -3,6 +3,7 @@
 #include "core/datos/BaseAbierta.h"
 #include "core/impresion/ProtocoloImpresion.h"
 #include "core/impresion/RegistroReportes.h"
+#include "core/reglas/Ceros.h"
 #include "core/servicios/Atrapar.h"
 #include "platform/report/Report.h"
 
@@ -33,6 +34,7 @@ void ImprimirRecibo(std::int32_t numrecibo)
         pedido.abrir = [&] { return AbrirRecibo(numrecibo); };
         pedido.siVacio = [] { MsgI(QStringLiteral("No hay datos para mostrar en el recibo")); };
         pedido.crear = [] { return CrearReporte(QStringLiteral("ARRecibo")); };
+        pedido.nombre = QStringLiteral("Recibo Nº %1").arg(Ceros(numrecibo, 6));
         // The layout runs the receipt's fixed query itself; it is handed only the number.
         pedido.entregarFilas = false;
         pedido.completar = [&](report::Report& rpt) {

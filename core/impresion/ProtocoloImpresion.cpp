@@ -32,6 +32,7 @@ bool ImprimirConProtocolo(const PedidoImpresion& p)
     std::unique_ptr<report::Report> informe = p.crear();
     if (p.entregarFilas) informe->setData(std::move(filas));
     informe->caption = p.caption;
+    informe->jobName = p.nombre;
     if (!p.empresa.isNull()) informe->control(QStringLiteral("LabelEmpresa")).setText(p.empresa);
     if (!p.titulo.isNull()) informe->control(QStringLiteral("LabelTitulo")).setText(p.titulo);
     if (p.completar) p.completar(*informe);

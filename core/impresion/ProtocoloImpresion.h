@@ -25,6 +25,7 @@ struct PedidoImpresion {
     // False for a layout that opens its query itself (the receipt): the rows are only checked.
     bool entregarFilas = true;
     QString caption;                 // the preview's title ("" for none)
+    QString nombre;                  // the print job's name where there is no caption
     QString empresa;                 // LabelEmpresa, OpcionesSistema.empresa; null: not set
     QString titulo;                  // LabelTitulo; null: not set
     std::function<void(report::Report&)> completar;  // the layout's further members

@@ -63,6 +63,7 @@ struct Page {
 class Document {
 public:
     QString caption;
+    QString jobName;  // the print job's name when there is no caption
     PageSetup page;
     std::vector<Page> pages;
 

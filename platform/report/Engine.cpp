@@ -374,6 +374,7 @@ Document Engine::run(Report& report) const
 {
     Document doc;
     doc.caption = report.caption;
+    doc.jobName = report.jobName;
     doc.page = report.page;
     const PageSetup& p = report.page;
     int instances = 0;

@@ -78,6 +78,14 @@ PreviewDialog::PreviewDialog(const Document& doc, const QString& title, QWidget*
 
 PreviewDialog::~PreviewDialog() = default;
 
+QString PreviewDialog::documentName() const
+{
+    // A document shown without a caption (the note, the receipt) still reaches the queue by its name.
+    if (windowTitle() == QStringLiteral("Vista previa") && doc_.caption.isEmpty() && !doc_.jobName.isEmpty())
+        return doc_.jobName;
+    return windowTitle();
+}
+
 void PreviewDialog::updatePageLabel()
 {
     pageLabel_->setText(QStringLiteral(" %1 / %2 ").arg(preview_->currentPage()).arg(preview_->pageCount()));
@@ -92,7 +100,7 @@ void PreviewDialog::printWithDialog()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
+    printer.setDocName(documentName());
     const std::optional<PrintChoice> choice = system_->choose(printer, system_->last, doc_.pageCount(), this);
     if (!choice) return;
     system_->last = *choice;
@@ -118,7 +126,7 @@ void PreviewDialog::exportPdf()
     QString folder = system_->pdfFolder;
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    const QString proposed = QDir(folder).filePath(fileNameFromCaption(windowTitle()) + QStringLiteral(".pdf"));
+    const QString proposed = QDir(folder).filePath(fileNameFromCaption(documentName()) + QStringLiteral(".pdf"));
     QString path = system_->askPdfFile(proposed, this);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");

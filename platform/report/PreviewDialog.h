@@ -38,6 +38,9 @@ public:
     void printWithDialog();
     void exportPdf();  // asks for the file name, proposing one from the caption in the folder last used
 
+    // The caption, or the document's job name when it has none: the print job's and the PDF's name.
+    QString documentName() const;
+
 private:
     void updatePageLabel();
 

@@ -126,6 +126,7 @@ public:
     Report& operator=(const Report&) = delete;
 
     QString caption;  // the preview window's title
+    QString jobName;  // the print job's and the proposed PDF's name when there is no caption
     PageSetup page;
 
     std::function<void(Report&)> onReportStart;

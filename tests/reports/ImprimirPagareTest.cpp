@@ -22,6 +22,8 @@ TEST_F(PagareTest, DoceCuotasEnUnaPaginaConLasPartesDelCliente)
     const report::Document& d = documento();
     ASSERT_EQ(d.pageCount(), 1);
     EXPECT_EQ(g.s.titulosVistaPrevia, QStringList{QString()});
+    // No caption, yet the printer's queue names the document.
+    EXPECT_EQ(d.jobName, QStringLiteral("Pagaré del crédito Nº 0000007"));
 
     QStringList contadores, vencimientos;
     for (int n = 1; n <= 12; ++n) {

@@ -39,6 +39,7 @@ TEST_F(ReciboTest, DosCopiasIdenticasDeLasLineasDelRecibo)
     }
     EXPECT_EQ(Copia(d, 1, "LabelEmpresa"), QStringList{QStringLiteral("CREDITOS DEL SUR")});
     EXPECT_EQ(Copia(d, 1, "FieldNumRecibo"), QStringList{QStringLiteral("000015")});
+    EXPECT_EQ(d.jobName, QStringLiteral("Recibo Nº 000015"));
     EXPECT_EQ(Copia(d, 1, "FieldLegajo"), QStringList{QStringLiteral("000042")});
     EXPECT_EQ(Copia(d, 1, "FieldCliente"), QStringList{QStringLiteral("PEREZ JUAN")});
     // The day of the collection, not the day of printing.

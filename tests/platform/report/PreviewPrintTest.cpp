@@ -51,18 +51,19 @@ public:
     }
 };
 
-report::Document twoPages(const QString& caption)
+report::Document twoPages(const QString& caption, const QString& jobName = {})
 {
     ListReport r;
     r.caption = caption;
+    r.jobName = jobName;
     r.setData(creditRows(60));
     return report::Engine().run(r);
 }
 
 // A preview as the operator has it on screen, its warnings collected.
 struct Preview {
-    Preview(const QString& caption, report::PrintSystem& system)
-        : doc(twoPages(caption)), dialog(doc, caption)
+    Preview(const QString& caption, report::PrintSystem& system, const QString& jobName = {})
+        : doc(twoPages(caption, jobName)), dialog(doc, caption)
     {
         dialog.setPrintSystem(system);
         dialog.setWarning([this](const QString& text) { warnings << text; });
@@ -186,4 +187,26 @@ TEST(PreviewPrint, ExportProposesTheCaptionAsNameInTheFolderLastUsed)
     EXPECT_EQ(system.proposed.mid(1),
               QStringList(2, work.filePath(QStringLiteral("Historial de cobros del credito Nº 000007 cliente X.pdf"))));
     EXPECT_EQ(list.warnings, QStringList(2, QStringLiteral("No se pudo escribir el archivo %1.").arg(unreachable)));
+}
+
+// The note and the receipt show no caption; their jobs and PDFs take the document's own name instead of
+// "Vista previa", and a caption, where there is one, still wins.
+TEST(PreviewPrint, ADocumentWithoutCaptionIsNamedByItsJobName)
+{
+    QTemporaryDir work;
+    ScriptedPrintSystem system;
+    system.device = work.filePath(QStringLiteral("recibo.pdf"));
+    system.pdfAnswer = work.filePath(QStringLiteral("recibo-exportado.pdf"));
+    {
+        Preview p(QString(), system, QStringLiteral("Recibo Nº 000015"));
+        EXPECT_EQ(p.dialog.windowTitle(), QStringLiteral("Vista previa"));
+        p.print();
+        p.exportPdf();
+        EXPECT_TRUE(p.warnings.isEmpty()) << p.warnings.join(u'\n').toStdString();
+    }
+    Preview captioned(QStringLiteral("Datos del credito Nº:0000007"), system, QStringLiteral("otro nombre"));
+    captioned.print();
+    EXPECT_EQ(system.jobNames, (QStringList{QStringLiteral("Recibo Nº 000015"), QStringLiteral("Datos del credito Nº:0000007")}));
+    ASSERT_EQ(system.proposed.size(), 1);
+    EXPECT_EQ(QFileInfo(system.proposed[0]).fileName(), QStringLiteral("Recibo Nº 000015.pdf"));
 }
