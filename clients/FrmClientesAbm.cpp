@@ -76,21 +76,6 @@ FrmClientesAbm::FrmClientesAbm()
 
     for (const CampoCliente& c : CamposCliente()) porColumna_.insert(c.columna, findChild<QWidget*>(c.control));
 
-    // Browse mode disables the data frames but the record must stay readable, as the old frames drew it.
-    for (QWidget* marco : {static_cast<QWidget*>(fmeDatos), static_cast<QWidget*>(FrameGarante), static_cast<QWidget*>(FramePropiedad),
-                           static_cast<QWidget*>(FrameVehiculo), static_cast<QWidget*>(FrameEmpleador),
-                           static_cast<QWidget*>(FrameCalificacion), static_cast<QWidget*>(FrameOtros)}) {
-        for (QWidget* w : marco->findChildren<QWidget*>()) {
-            QPalette p = w->palette();
-            for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
-            w->setPalette(p);
-        }
-        QPalette p = marco->palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText, p.color(QPalette::Active, QPalette::WindowText));
-        marco->setPalette(p);
-    }
-
     navegacion();
     conectar();
 }

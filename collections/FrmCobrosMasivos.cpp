@@ -53,11 +53,6 @@ FrmCobrosMasivos::FrmCobrosMasivos()
     QFont letra = font();
     letra.setPixelSize(twips(165));
     setFont(letra);
-    // Disabled captions greyed but still readable on the blue-grey background.
-    QPalette paleta = palette();
-    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        paleta.setColor(QPalette::Disabled, rol, QColor(96, 110, 118));
-    setPalette(paleta);
 
     auto marco = [&](const QString& nombre, const QString& titulo, int x, int y, int w, int h) {
         auto* f = make<QGroupBox>(nombre, this, titulo);

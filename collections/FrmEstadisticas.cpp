@@ -5,7 +5,6 @@
 #include "core/pantallas/ImagenesPantallas.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
-#include "platform/widgets/DisabledText.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
 #include "platform/widgets/Twips.h"
@@ -18,8 +17,6 @@ using namespace widgets;
 
 namespace {
 const QColor FondoMarcos(174, 198, 208);
-// Dark enough to read on the frames, lighter than the text of a working control.
-const QColor TextoDeshabilitado(80, 80, 80);
 }
 
 FrmEstadisticas::FrmEstadisticas()
@@ -60,7 +57,6 @@ FrmEstadisticas::FrmEstadisticas()
     placeTw(Frame5, 120, 6180, 9645, 1215);
     Frame5->setFrameShape(QFrame::Box);
     setBackColor(Frame5, FondoMarcos);
-    setDisabledTextColor(Frame5, TextoDeshabilitado);
     auto grupo = [this](const char* nombre, const char* titulo, const char* combo, int left, int ancho,
                         const QStringList& items, DropDownList*& lista) {
         auto* g = make<QGroupBox>(QString::fromLatin1(nombre), Frame5, QString::fromUtf8(titulo));

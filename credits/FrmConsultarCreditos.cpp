@@ -80,11 +80,6 @@ FrmConsultarCreditos::FrmConsultarCreditos()
     setWindowTitle(u"Consultar creditos y cuotas"_s);
     setSizeTw(11310, 8370);
     setBackColor(this, QColor(174, 198, 208));
-    // Disabled captions would vanish into this background.
-    QPalette apagado = palette();
-    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        apagado.setColor(QPalette::Disabled, rol, QColor(105, 115, 120));
-    setPalette(apagado);
     construirOpciones();
     construirCreditos();
     construirTotales();

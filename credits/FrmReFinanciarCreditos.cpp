@@ -4,7 +4,6 @@
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
-#include "platform/widgets/DisabledText.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
 #include "platform/widgets/ReportListView.h"
@@ -21,8 +20,6 @@ using namespace widgets;
 
 namespace {
 const QColor FondoMarcos(174, 198, 208);
-// Dark enough to read on the frames, lighter than the text of a working control.
-const QColor TextoDeshabilitado(80, 80, 80);
 // The boxes of the new plan's columns, in twips.
 constexpr int CajaAncho = 1230;
 }
@@ -38,7 +35,6 @@ FrmReFinanciarCreditos::FrmReFinanciarCreditos()
         auto* f = make<QGroupBox>(QString::fromLatin1(nombre), this, QString::fromUtf8(titulo));
         placeTw(f, 120, top, 8565, alto);
         setBackColor(f, FondoMarcos);
-        setDisabledTextColor(f, TextoDeshabilitado);
         f->setEnabled(false);
         return f;
     };

@@ -85,11 +85,6 @@ void FrmRegistrarCreditos::crearControles()
         placeTw(g, 60, y, 9525, alto);
         setBackColor(g, ColorMarco);
         g->setAutoFillBackground(true);
-        // A saved credit stays readable in its locked frames, as the old runtime showed them.
-        QPalette p = g->palette();
-        for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(QPalette::Disabled, rol, QColor(64, 64, 64));
-        g->setPalette(p);
         if (!titulo.isEmpty()) Negrita(g);
         return g;
     };

@@ -3,6 +3,7 @@
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/Servicios.h"
 #include "platform/widgets/DatePicker.h"
+#include "platform/widgets/DisabledText.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -11,6 +12,8 @@ Screen::Screen(QWidget* parent) : QWidget(parent)
 {
     // The date pickers' "today" is the program's clock.
     widgets::DatePicker::setClock([] { return Hoy(); });
+    // Every disabled caption of the screen in the house grey, unless a control sets its own.
+    widgets::setDisabledTextColor(this);
 }
 
 QMdiSubWindow* Screen::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }

@@ -1,5 +1,7 @@
 #include "platform/widgets/BackColor.h"
 
+#include "platform/widgets/Colors.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -43,9 +45,11 @@ QColor backColor(const QWidget* w)
 void setForeColor(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();
-    setRole(p, QPalette::WindowText, c);
-    setRole(p, QPalette::Text, c);
-    setRole(p, QPalette::ButtonText, c);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        setRole(p, role, c);
+        // Disabled, the caption turns the house grey whatever its colour, so it still reads.
+        p.setColor(QPalette::Disabled, role, QColor(colors::DisabledText));
+    }
     w->setPalette(p);
 }
 

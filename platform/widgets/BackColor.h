@@ -11,7 +11,7 @@ namespace widgets {
 // paints); other widgets fill their window colour. All colour groups, so disabled controls show it too.
 void setBackColor(QWidget* w, const QColor& c);
 QColor backColor(const QWidget* w);
-// Text colour (ForeColor) of labels and entries.
+// Text colour (ForeColor) of labels and entries; disabled, they show the house grey.
 void setForeColor(QWidget* w, const QColor& c);
 
 }  // namespace widgets
