@@ -119,8 +119,8 @@ FrmReFinanciarCreditos::FrmReFinanciarCreditos()
     // Three columns of label and box, four rows.
     const int col[] = {120, 2955, 5850};
     const int fila[] = {300, 660, 1020, 1380};
-    const int dentro[] = {1500, 1455, 1335};
-    constexpr int etiquetaAncho = 1455, FechaAncho = 1425;
+    const int dentro[] = {1500, 1440, 1335};
+    constexpr int etiquetaAncho = 1440, FechaAncho = 1440;
     auto importe = [&](int c, int f, const char* texto, const char* nombre, int largo, bool bloqueada,
                        const char* ayuda, int ancho = CajaAncho) {
         etiqueta(FrameNuevoPLan, texto, col[c], fila[f], c == 0 ? dentro[0] - 15 : etiquetaAncho);

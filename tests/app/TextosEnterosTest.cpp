@@ -191,6 +191,9 @@ void TextosEnteros::consultaDeCreditos()
             medir(f, nombre + u", a credit selected"_s);
         }
     }
+    // The installments' due-date filter, with its two date boxes.
+    QTest::mouseClick(f->CheckPeriodo, Qt::LeftButton, {}, QPoint(8, f->CheckPeriodo->height() / 2));
+    medir(f, u"due-date filter"_s);
     cerrar(f);
 }
 

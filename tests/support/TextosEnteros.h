@@ -4,7 +4,7 @@
 // when it wraps), a check box's or option's text its width, a push button's caption its face (a
 // gradient button's in bold where the mouse over an enabled one makes it bold), a frame's title its
 // frame, a tab's text its tab, every entry of a drop-down list the closed box, a date box the widest
-// date, a locked box its text and, when it shows an amount, the widest amount a portfolio reaches. A
+// date, a locked box its figure and, when that is an amount, the widest amount a portfolio reaches. A
 // widget that runs past its parent's edge cuts its text there too. A disabled text reaches a
 // contrast of 3:1 (the WCAG formula) against the colour it is painted on.
 //
@@ -95,6 +95,10 @@ public:
     void apagado(const QWidget* w, const QString& texto, const QColor& tinta, const QColor& sobre)
     {
         if (w->isEnabled()) return;
+        // Disabled must still look different from enabled.
+        const QColor encendida = w->palette().color(QPalette::Active, w->foregroundRole());
+        if (!qobject_cast<const widgets::GradientButton*>(w) && tinta == encendida)
+            medida.apagados << QStringLiteral("%1: \"%2\" (the colour it has enabled, %3)").arg(nombre(w), texto, tinta.name());
         const double r = widgets::contrastRatio(tinta, sobre);
         if (r < 3.0)
             medida.apagados << QStringLiteral("%1: \"%2\" (%3:1, %4 on %5)")
@@ -283,9 +287,11 @@ private:
         // Entries inside date boxes and lists are measured with them.
         if (qobject_cast<const QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<const QComboBox*>(e->parentWidget()))
             return;
-        if (!e->isReadOnly() || e->text().isEmpty()) return;
+        // Locked boxes that show figures; the other texts of a locked box scroll like a typed one.
+        static const QRegularExpression cifra(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
         static const QRegularExpression importe(QStringLiteral("^-?\\d+\\.\\d\\d$"));
         QString texto = e->text();
+        if (!e->isReadOnly() || !cifra.match(texto).hasMatch()) return;
         int necesario = e->fontMetrics().horizontalAdvance(texto);
         if (importe.match(texto).hasMatch() && e->fontMetrics().horizontalAdvance(kCifraMasAncha) > necesario) {
             texto = kCifraMasAncha;
