@@ -22,7 +22,7 @@ constexpr QRgb Purple = qRgb(128, 0, 128);
 // enabled text colour.
 constexpr QRgb DisabledText = qRgb(64, 64, 64);
 // The same on the dark fills (the blue and green gradients) that the dark grey cannot stand out from.
-constexpr QRgb DisabledTextOnDark = qRgb(205, 205, 205);
+constexpr QRgb DisabledTextOnDark = qRgb(220, 220, 220);
 
 // Gradient button presets: from (top) and to (bottom).
 constexpr QRgb TealFrom = qRgb(0, 192, 192);

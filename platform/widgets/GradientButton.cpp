@@ -65,8 +65,14 @@ QColor GradientButton::disabledTextColor() const
         for (const QColor& c : fill) r = std::min(r, contrastRatio(text, c));
         return r;
     };
-    const QColor dark(colors::DisabledText), light(colors::DisabledTextOnDark);
-    return worst(dark) >= worst(light) ? dark : light;
+    // The house grey, else its light twin on dark fills, else black on the mid-tone green.
+    const QColor candidates[] = {QColor(colors::DisabledText), QColor(colors::DisabledTextOnDark), QColor(colors::Black)};
+    const QColor* best = &candidates[0];
+    for (const QColor& c : candidates) {
+        if (worst(c) >= 3.0) return c;
+        if (worst(c) > worst(*best)) best = &c;
+    }
+    return *best;
 }
 
 QSize GradientButton::sizeHint() const
