@@ -19,6 +19,7 @@
 #include "platform/widgets/ReportListView.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
+#include "platform/widgets/UpDown.h"
 #include "settings/FrmBackup.h"
 #include "settings/FrmOpciones.h"
 #include "tests/credits/CarteraConsulta.h"
@@ -28,9 +29,11 @@
 #include "tests/support/ServiciosGrabadora.h"
 #include "tests/support/TextosEnteros.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -41,6 +44,25 @@ namespace {
 void asentar()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// An entry of a drop-down list chosen as the operator does: a click opens it, the keys pick the entry.
+void elegir(widgets::DropDownList* lista, int indice)
+{
+    QTest::mouseClick(lista, Qt::LeftButton);
+    asentar();
+    QAbstractItemView* desplegada = lista->view();
+    QTest::keyClick(desplegada, Qt::Key_Home);
+    for (int i = 0; i < indice; ++i) QTest::keyClick(desplegada, Qt::Key_Down);
+    QTest::keyClick(desplegada, Qt::Key_Return);
+    asentar();
+}
+
+// A text typed into a box reached by a click.
+void teclear(QWidget* caja, const QString& texto)
+{
+    QTest::mouseClick(caja, Qt::LeftButton);
+    QTest::keyClicks(caja, texto);
 }
 
 class TextosEnteros : public ::testing::Test {
@@ -160,11 +182,13 @@ void TextosEnteros::creditoNuevo()
     ASSERT_NE(f, nullptr);
     medir(f, u"empty"_s);
     EntregarCliente(u"REGISTRARCREDITOS1"_s, 7, u"PEREZ JUAN CARLOS"_s);
-    f->TxtTasaFinanciacion->setText(u"60"_s);
-    f->TxtImporteAFinanciar->setText(u"1012000"_s);
-    f->TxtCantidadCuotas->setText(u"12"_s);
-    f->DTPicker2->setValue(Hoy().addMonths(1));
+    teclear(f->TxtImporteAFinanciar, u"1012000"_s);
+    f->TxtTasaFinanciacion->selectAll();
+    teclear(f->TxtTasaFinanciacion, u"60"_s);
+    for (int i = 0; i < 12; ++i) QTest::mouseClick(f->UpDown1->upButton(), Qt::LeftButton);
     asentar();
+    ASSERT_EQ(f->TxtCantidadCuotas->text(), u"12"_s);
+    ASSERT_GT(f->lvcuotas->rowCount(), 0);
     medir(f, u"with a schedule"_s);
     g.s.responder(true);
     QTest::mouseClick(f->GGCmdGenerar, Qt::LeftButton);
@@ -182,7 +206,8 @@ void TextosEnteros::consultaDeCreditos()
     auto* f = abierta<FrmConsultarCreditos>();
     ASSERT_NE(f, nullptr);
     for (int modo = 0; modo < f->ComboOpciones->count(); ++modo) {
-        f->ComboOpciones->setListIndex(modo);
+        elegir(f->ComboOpciones, modo);
+        ASSERT_EQ(f->ComboOpciones->currentIndex(), modo);
         if (modo == 0) EntregarCliente(u"CONSULTARCREDITOS"_s, 1, u"PEREZ JUAN"_s);
         const QString nombre = f->ComboOpciones->itemText(modo);
         medir(f, nombre + u", no credit"_s);
@@ -203,7 +228,8 @@ void TextosEnteros::deudores()
     auto* f = abierta<FrmCreditosConsultarDeudores2>();
     ASSERT_NE(f, nullptr);
     for (int criterio = 0; criterio < f->ComboOpciones->count(); ++criterio) {
-        f->ComboOpciones->setListIndex(criterio);
+        elegir(f->ComboOpciones, criterio);
+        ASSERT_EQ(f->ComboOpciones->currentIndex(), criterio);
         medir(f, f->ComboOpciones->itemText(criterio));
     }
     cerrar(f);
