@@ -182,12 +182,10 @@ private:
         }
         const int alto_ = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
         alto(l, texto, alto_, l->height());
-        if (l->wordWrap()) {
-            contar(l, texto);
-        } else {
+        contar(l, texto);
+        if (!l->wordWrap()) {
             // Where the text starts depends on its alignment; the part past the parent's edge is lost.
             const int necesario = l->sizeHint().width();
-            contar(l, texto);
             int falta = std::max(necesario - l->width(), 0);
             if (const QWidget* padre = l->parentWidget(); padre && l != pantalla_) {
                 const auto a = l->alignment();
@@ -254,21 +252,21 @@ private:
 
     void fecha(const QDateEdit* d)
     {
-        QStyleOptionSpinBox o;
-        o.initFrom(d);
-        o.frame = d->hasFrame();
-        o.buttonSymbols = d->buttonSymbols();
-        o.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
-        if (d->calendarPopup()) o.subControls = QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow | QStyle::SC_ComboBoxFrame;
+        // With its calendar the box is drawn as an editable drop-down list, without it as a spin box.
         QRect campo;
         if (d->calendarPopup()) {
-            QStyleOptionComboBox c;
-            c.initFrom(d);
-            c.editable = true;
-            c.frame = d->hasFrame();
-            c.subControls = QStyle::SC_All;
-            campo = d->style()->subControlRect(QStyle::CC_ComboBox, &c, QStyle::SC_ComboBoxEditField, d);
+            QStyleOptionComboBox o;
+            o.initFrom(d);
+            o.editable = true;
+            o.frame = d->hasFrame();
+            o.subControls = QStyle::SC_All;
+            campo = d->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d);
         } else {
+            QStyleOptionSpinBox o;
+            o.initFrom(d);
+            o.frame = d->hasFrame();
+            o.buttonSymbols = d->buttonSymbols();
+            o.subControls = QStyle::SC_All;
             campo = d->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxEditField, d);
         }
         ancho(d, kFechaMasAncha, d->fontMetrics().horizontalAdvance(kFechaMasAncha) + 4, campo.width());
