@@ -53,7 +53,7 @@ FrmClientesAbm::FrmClientesAbm()
 {
     setObjectName(u"FrmClientesAbm"_s);
     setWindowTitle(u"Registrar Clientes"_s);
-    setSizeTw(9060, 8100);
+    setSizeTw(9330, 8100);
     setBackColor(this, FondoVentana);
     // The design's 8-point face: the captions fit their twips.
     QFont letra = font();
@@ -75,21 +75,6 @@ FrmClientesAbm::FrmClientesAbm()
 
     for (const CampoCliente& c : CamposCliente()) porColumna_.insert(c.columna, findChild<QWidget*>(c.control));
 
-    // Browse mode disables the data frames but the record must stay readable, as the old frames drew it.
-    for (QWidget* marco : {static_cast<QWidget*>(fmeDatos), static_cast<QWidget*>(FrameGarante), static_cast<QWidget*>(FramePropiedad),
-                           static_cast<QWidget*>(FrameVehiculo), static_cast<QWidget*>(FrameEmpleador),
-                           static_cast<QWidget*>(FrameCalificacion), static_cast<QWidget*>(FrameOtros)}) {
-        for (QWidget* w : marco->findChildren<QWidget*>()) {
-            QPalette p = w->palette();
-            for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
-            w->setPalette(p);
-        }
-        QPalette p = marco->palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText, p.color(QPalette::Active, QPalette::WindowText));
-        marco->setPalette(p);
-    }
-
     navegacion();
     conectar();
 }
@@ -109,18 +94,18 @@ QGroupBox* Marco(QWidget* padre, const QString& nombre, const QString& caption, 
 void FrmClientesAbm::construirLista()
 {
     FrameClientes = Marco(this, u"FrameClientes"_s, u"Lista de clientes:"_s, FondoIzquierda);
-    placeTw(FrameClientes, 0, 0, 6615, 3015);
+    placeTw(FrameClientes, 0, 0, 6885, 3015);
     lv = make<ReportListView>(u"lv"_s, FrameClientes);
     placeTw(lv, 120, 300, 3960, 2220);
     // Within the list's width beside its vertical bar: no sideways scrolling to read a name.
     lv->setColumns({{u"ID"_s, 720}, {u"Nº cliente"_s, 870}, {u"Cliente"_s, 2130}});
     lv->setToolTip(u"Lista de clientes"_s);
     Image1 = make<QLabel>(u"Image1"_s, FrameClientes);
-    placeTw(Image1, 4200, 240, 2340, 2340);
+    placeTw(Image1, 4470, 240, 2340, 2340);
     Image1->setFrameShape(QFrame::Box);
     Image1->setScaledContents(true);
     Label26 = make<QLabel>(u"Label26"_s, FrameClientes, u"El uso de fotos es opcional"_s);
-    placeTw(Label26, 4200, 2640, 2340, 255);
+    placeTw(Label26, 4470, 2640, 2340, 255);
     Label26->setAlignment(Qt::AlignCenter);
     GGCmdSeleccionar = make<GradientButton>(u"GGCmdSeleccionar"_s, FrameClientes, u"Seleccionar cliente"_s,
                                             GradientButton::Preset::Teal);
@@ -139,7 +124,7 @@ struct Fila {
 void FrmClientesAbm::construirDatos()
 {
     fmeDatos = Marco(this, u"fmeDatos"_s, u"Datos  del cliente"_s, FondoIzquierda);
-    placeTw(fmeDatos, 0, 3000, 6615, 2775);
+    placeTw(fmeDatos, 0, 3000, 6885, 2775);
     auto y = [](int fila) { return 270 + fila * 360; };
     int n = 0;
     auto etiqueta = [&](QWidget* padre, const QString& texto, int x, int yy, int ancho, bool negrita) {
@@ -157,7 +142,7 @@ void FrmClientesAbm::construirDatos()
         if (!ayuda.isEmpty()) t->setToolTip(ayuda);
         return t;
     };
-    const int lc = 60, lw = 1750, lx = 1830, lbw = 1410, rc = 3330, rw = 1335, rx = 4680, rbw = 1845;
+    const int lc = 60, lw = 1750, lx = 1830, lbw = 1410, rc = 3330, rw = 1200, rx = 4545, rbw = 2250;
 
     etiqueta(fmeDatos, u"Nombre:"_s, lc, y(0), lw, true);
     TxtNombre = caja(fmeDatos, u"TxtNombre"_s, 50, u"Nombre del cliente"_s);
@@ -229,7 +214,7 @@ void FrmClientesAbm::construirDatos()
 void FrmClientesAbm::construirSolapas()
 {
     TabStrip1 = make<TabStrip>(u"TabStrip1"_s, this);
-    placeTw(TabStrip1, 0, 5760, 6615, 360);
+    placeTw(TabStrip1, 0, 5760, 6885, 360);
     // All six tabs within the strip's width, as the old strip laid them out.
     TabStrip1->setUsesScrollButtons(false);
     TabStrip1->setExpanding(true);
@@ -253,13 +238,13 @@ void FrmClientesAbm::construirSolapas()
     };
     auto solapa = [&](const QString& nombre, const QString& caption, const QString& ayuda) {
         QGroupBox* g = Marco(this, nombre, QString(), FondoIzquierda);
-        placeTw(g, 0, 6120, 6615, 1935);
+        placeTw(g, 0, 6120, 6885, 1935);
         const int i = TabStrip1->addTab(caption, g);
         TabStrip1->setTabToolTip(i, ayuda);
         return g;
     };
     auto y = [](int fila) { return 180 + fila * 420; };
-    const int lc = 120, lw = 1500, lx = 1640, lbw = 1600, rc = 3340, rw = 1600, rx = 4960, rbw = 1565;
+    const int lc = 120, lw = 1500, lx = 1640, lbw = 1600, rc = 3300, rw = 1635, rx = 4935, rbw = 1860;
     auto izquierda = [&](QWidget* padre, const QString& cap, QWidget* w, int fila) {
         etiqueta(padre, cap, lc, y(fila), lw);
         placeTw(w, lx, y(fila), lbw, 300);
@@ -304,6 +289,7 @@ void FrmClientesAbm::construirSolapas()
                                   u"OTRO"_s});
     ComboTipoPropiedad->setToolTip(u"Tipo de propiedad"_s);
     izquierda(FramePropiedad, u"Tipo          :"_s, ComboTipoPropiedad, 3);
+    placeTw(ComboTipoPropiedad, lx, y(3), 1740, 300);  // its longest entry whole; nothing beside it
 
     FrameVehiculo = solapa(u"FrameVehiculo"_s, u"Vehiculo"_s, u"Vehiculos del cliente en garantia"_s);
     TxtMarcaVehiculo = caja(FrameVehiculo, u"TxtMarcaVehiculo"_s, 50, u"Marca del vehiculo"_s);
@@ -387,16 +373,16 @@ void FrmClientesAbm::construirSolapas()
 void FrmClientesAbm::construirFiltro()
 {
     Frame3 = Marco(this, u"Frame3"_s, u"Ordenamiento:"_s, FondoDerecha);
-    placeTw(Frame3, 6600, 0, 2415, 615);
+    placeTw(Frame3, 6870, 0, 2415, 615);
     Frame3->setEnabled(false);
     ComboOrden = make<DropDownList>(u"ComboOrden"_s, Frame3);
-    placeTw(ComboOrden, 120, 240, 2175, 315);
+    placeTw(ComboOrden, 120, 240, 2220, 315);
     ComboOrden->addItems({u"Por Apellido y nombre"_s, u"Por numero de cliente"_s});
     ComboOrden->setEnabled(false);
     setTag(ComboOrden, u"NO"_s);
 
     Frame1 = Marco(this, u"Frame1"_s, u"Filtrar clientes por:"_s, FondoDerecha);
-    placeTw(Frame1, 6600, 650, 2415, 2295);
+    placeTw(Frame1, 6870, 650, 2415, 2295);
     auto opcion = [&](const QString& nombre, const QString& caption, const QString& ayuda, int y, bool habilitada) {
         auto* o = make<QRadioButton>(nombre, Frame1, caption);
         placeTw(o, 120, y, 2175, 270);
@@ -427,7 +413,7 @@ void FrmClientesAbm::construirFiltro()
 void FrmClientesAbm::construirBotones()
 {
     Frame2 = Marco(this, u"Frame2"_s, QString(), FondoDerecha);
-    placeTw(Frame2, 6600, 3000, 2415, 5055);
+    placeTw(Frame2, 6870, 3000, 2415, 5055);
     int n = 0;
     auto boton = [&](const QString& nombre, const QString& caption, const QString& ayuda) {
         auto* b = make<GradientButton>(nombre, Frame2, caption, GradientButton::Preset::Teal);

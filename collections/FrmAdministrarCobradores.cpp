@@ -2,7 +2,6 @@
 
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
-#include "platform/widgets/DisabledText.h"
 #include "platform/widgets/DatePicker.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
@@ -19,8 +18,6 @@ using namespace widgets;
 
 namespace {
 const QColor FondoMarcos(174, 198, 208);
-// Dark enough to read on the frames, lighter than the text of a working control.
-const QColor TextoDeshabilitado(80, 80, 80);
 }
 
 FrmAdministrarCobradores::FrmAdministrarCobradores()
@@ -55,7 +52,6 @@ FrmAdministrarCobradores::FrmAdministrarCobradores()
     Frame2 = make<QGroupBox>(QStringLiteral("Frame2"), this, QStringLiteral("Opciones de busqueda:"));
     placeTw(Frame2, 120, 60, 9525, 1095);
     setBackColor(Frame2, FondoMarcos);
-    setDisabledTextColor(Frame2, TextoDeshabilitado);
     CheckCobrador = casilla(Frame2, "CheckCobrador", "Filtrar por cobrador", 120, 300, 2175,
                             "Si marca la casilla podra seleccionar un cobrador");
     ComboCobradores = make<DropDownList>(QStringLiteral("ComboCobradores"), Frame2);
@@ -80,7 +76,6 @@ FrmAdministrarCobradores::FrmAdministrarCobradores()
     Frame5 = make<QGroupBox>(QStringLiteral("Frame5"), this, QStringLiteral("Comisiones de cobradores:"));
     placeTw(Frame5, 120, 1215, 9525, 4665);
     setBackColor(Frame5, FondoMarcos);
-    setDisabledTextColor(Frame5, TextoDeshabilitado);
     Frame5->setEnabled(false);
     LvCuotas = make<ReportListView>(QStringLiteral("LvCuotas"), Frame5);
     placeTw(LvCuotas, 120, 300, 9285, 3240);

@@ -51,11 +51,6 @@ FrmCobrosMasivos::FrmCobrosMasivos()
     QFont letra = font();
     letra.setPixelSize(twips(165));
     setFont(letra);
-    // Disabled captions greyed but still readable on the blue-grey background.
-    QPalette paleta = palette();
-    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        paleta.setColor(QPalette::Disabled, rol, QColor(96, 110, 118));
-    setPalette(paleta);
 
     auto marco = [&](const QString& nombre, const QString& titulo, int x, int y, int w, int h) {
         auto* f = make<QGroupBox>(nombre, this, titulo);
@@ -85,12 +80,12 @@ FrmCobrosMasivos::FrmCobrosMasivos()
     };
 
     Frame2 = marco(u"Frame2"_s, u"Seleccione el cliente al cual le cobraremos cuotas:"_s, 120, 60, 9045, 720);
-    TxtCliente = caja(u"TxtCliente"_s, Frame2, u"NO"_s, 120, 300, 6570, 100, true, colors::LightCyan);
+    TxtCliente = caja(u"TxtCliente"_s, Frame2, u"NO"_s, 120, 300, 6510, 100, true, colors::LightCyan);
     TxtCliente->setText(IndicacionCliente());
     TxtCliente->setToolTip(u"Cliente al cual le cobraremos cuotas"_s);
     GGCmdSeleccionarCliente = make<GradientButton>(u"GGCmdSeleccionarCliente"_s, Frame2,
                                                    u"Seleccione un cliente..."_s, GradientButton::Preset::Blue);
-    placeTw(GGCmdSeleccionarCliente, 6780, 270, 2145, 375);
+    placeTw(GGCmdSeleccionarCliente, 6690, 270, 2250, 375);
     GGCmdSeleccionarCliente->setToolTip(u"Permite seleccionar al cliente que le cobraremos cuotas"_s);
 
     Frame5 = marco(u"Frame5"_s, u"Cuotas pendientes:"_s, 120, 840, 9045, 3360);
@@ -189,13 +184,13 @@ FrmCobrosMasivos::FrmCobrosMasivos()
     ComboCobradores->setEnabled(false);
 
     Frame6 = marco(u"Frame6"_s, QString(), 6300, 4260, 2865, 3030);
-    LabelFecha = etiqueta(u"LabelFecha"_s, Frame6, u"Fecha de cobro:"_s, 120, 270, 1290);
+    LabelFecha = etiqueta(u"LabelFecha"_s, Frame6, u"Fecha de cobro:"_s, 120, 270, 1320);
     DTPicker1 = make<DatePicker>(u"DTPicker1"_s, Frame6);
-    placeTw(DTPicker1, 1425, 240, 1335, 315);
+    placeTw(DTPicker1, 1455, 240, 1350, 315);
     setBackColor(DTPicker1, QColor(colors::LightCyan));
     DTPicker1->setToolTip(u"Fecha de registracion del cobro de las cuotas seleccionadas"_s);
     LabelRecibo = etiqueta(u"LabelRecibo"_s, Frame6, u"Nº de recibo:"_s, 120, 660, 1290);
-    TxtNumRecibo = caja(u"TxtNumRecibo"_s, Frame6, u"N"_s, 1425, 630, 1335, 9, false, colors::LightCyan);
+    TxtNumRecibo = caja(u"TxtNumRecibo"_s, Frame6, u"N"_s, 1455, 630, 1350, 9, false, colors::LightCyan);
     TxtNumRecibo->setToolTip(u"Numero de recibo que se asociara al cobro"_s);
     LabelObservaciones = make<QLabel>(u"LabelObservaciones"_s, Frame6, u"Observaciones del cobro: (Aparece en el recibo)"_s);
     placeTw(LabelObservaciones, 120, 1020, 2625, 435);

@@ -77,14 +77,14 @@ FrmConsultarIngresos::FrmConsultarIngresos()
 
     FrameOpciones = marco("FrameOpciones", this, u"Opciones:"_s, 3540, 1110, 4200, 1215);
     CheckIncluirFinalizados =
-        casilla("CheckIncluirFinalizados", FrameOpciones, u"Incluir cobros de creditos finalizados"_s, 120, 300, 3960);
+        casilla("CheckIncluirFinalizados", FrameOpciones, u"Incluir cobros de creditos finalizados"_s, 120, 300, 4050);
     CheckIncluirFinalizados->setChecked(true);
     setTag(CheckIncluirFinalizados, u"no"_s);
     CheckIncluirBloqueados =
-        casilla("CheckIncluirBloqueados", FrameOpciones, u"No incluir cobros de creditos bloqueados"_s, 120, 585, 3960);
-    Check1 = casilla("Check1", FrameOpciones, u"Mostrar cobros del credito seleccionado"_s, 120, 870, 3960);
+        casilla("CheckIncluirBloqueados", FrameOpciones, u"No incluir cobros de creditos bloqueados"_s, 120, 585, 4050);
+    Check1 = casilla("Check1", FrameOpciones, u"Mostrar cobros del credito seleccionado"_s, 120, 870, 4050);
     CheckParciales =
-        casilla("CheckParciales", FrameOpciones, u"No incluir cuotas cobradas parcialmente"_s, 120, 870, 3960);
+        casilla("CheckParciales", FrameOpciones, u"No incluir cuotas cobradas parcialmente"_s, 120, 870, 4050);
     CheckParciales->setVisible(false);
     for (QCheckBox* c : {CheckIncluirFinalizados, CheckIncluirBloqueados, Check1}) c->setEnabled(false);
 
@@ -109,10 +109,10 @@ FrmConsultarIngresos::FrmConsultarIngresos()
     GGCmdSeleccionarCliente->switchOn(false);
 
     FrameRecibo = marco("FrameRecibo", this, QString(), 4440, 2400, 3240, 675);
-    CheckFiltroRecibo = casilla("CheckFiltroRecibo", FrameRecibo, u"Filtrar por N° recibo:"_s, 120, 300, 2100);
+    CheckFiltroRecibo = casilla("CheckFiltroRecibo", FrameRecibo, u"Filtrar por N° recibo:"_s, 120, 300, 2205);
     CheckFiltroRecibo->setEnabled(false);
     TxtNumRecibo = make<TextBox>(u"TxtNumRecibo"_s, FrameRecibo);
-    placeTw(TxtNumRecibo, 2280, 270, 840, 315);
+    placeTw(TxtNumRecibo, 2340, 270, 840, 315);
     TxtNumRecibo->setEnabled(false);
 
     FrameCobrador = marco("FrameCobrador", this, QString(), 7800, 2400, 3480, 675);
@@ -153,7 +153,7 @@ FrmConsultarIngresos::FrmConsultarIngresos()
     setBackColor(ShapeParciales, kAzul);
     LabelParciales =
         etiqueta("LabelParciales", FrameLista, u"Cobros parciales de cuotas aun pendientes"_s, 2550, 4050, 3930, 255);
-    LabelTotal = etiqueta("LabelTotal", FrameLista, u"Importe total cobrado  $:"_s, 6540, 4080, 2250, 255);
+    LabelTotal = etiqueta("LabelTotal", FrameLista, u"Importe total cobrado  $:"_s, 6525, 4080, 2265, 255);
     TxtTotalGral = make<TextBox>(u"TxtTotalGral"_s, FrameLista);
     placeTw(TxtTotalGral, 8820, 4050, 2220, 315);
     TxtTotalGral->setLocked(true);

@@ -67,16 +67,16 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
         return t;
     };
 
-    Frame4 = marco("Frame4", u"Opciones de busqueda:"_s, 120, 60, 3615, 795);
+    Frame4 = marco("Frame4", u"Opciones de busqueda:"_s, 120, 60, 3135, 795);
     ComboOpciones = make<DropDownList>(u"ComboOpciones"_s, Frame4);
-    placeTw(ComboOpciones, 120, 330, 3375, 315);
+    placeTw(ComboOpciones, 120, 330, 2895, 315);
     for (CriterioDeudores c : {CriterioDeudores::PorCliente, CriterioDeudores::PorCuotasAdeudadas,
                                CriterioDeudores::PorDiasDeMora, CriterioDeudores::PorImporteAdeudado})
         ComboOpciones->addItem(TextoCriterio(c));
     ComboOpciones->setToolTip(u"Seleccione el tipo de consulta"_s);
 
     // The four criterion frames share one place; the criterion shows one of them.
-    FrameCliente = marco("FrameCliente", u"Cliente:"_s, 3840, 60, 4485, 795);
+    FrameCliente = marco("FrameCliente", u"Cliente:"_s, 3360, 60, 4965, 795);
     TxtCliente = caja("TxtCliente", FrameCliente, 120, 330, 2220, 315);
     TxtCliente->setText(kPromptClienteDeudores);
     setTag(TxtCliente, u"NO"_s);
@@ -85,10 +85,10 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     TxtCliente->setToolTip(u"Nombre del cliente a consultar"_s);
     GGCmdSeleccionarCliente = make<GradientButton>(u"GGCmdSeleccionarCliente"_s, FrameCliente,
                                                    u"Seleccione un cliente..."_s, GradientButton::Preset::Blue);
-    placeTw(GGCmdSeleccionarCliente, 2400, 300, 1965, 375);
+    placeTw(GGCmdSeleccionarCliente, 2400, 300, 2445, 375);
     GGCmdSeleccionarCliente->setToolTip(u"Permite seleccionar un cliente desde una lista"_s);
 
-    FrameMasiva = marco("FrameMasiva", u"Que adeudan mas de:"_s, 3840, 60, 4485, 795);
+    FrameMasiva = marco("FrameMasiva", u"Que adeudan mas de:"_s, 3360, 60, 4965, 795);
     TxtCuotas = caja("TxtCuotas", FrameMasiva, 120, 330, 495, 315);
     TxtCuotas->setText(u"1"_s);
     setTag(TxtCuotas, u"no"_s);
@@ -100,7 +100,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     placeTw(UpDown1, 615, 330, 255, 315);
     Label2 = etiqueta("Label2", FrameMasiva, u"cuotas por credito"_s, 960, 360, 2400, 255);
 
-    FrameDiasMora = marco("FrameDiasMora", u"Que tienen Dias de mora mayores a:"_s, 3840, 60, 4485, 795);
+    FrameDiasMora = marco("FrameDiasMora", u"Que tienen Dias de mora mayores a:"_s, 3360, 60, 4965, 795);
     TxtDiasMora = caja("TxtDiasMora", FrameDiasMora, 120, 330, 735, 315);
     TxtDiasMora->setText(u"1"_s);
     setTag(TxtDiasMora, u"no"_s);
@@ -110,7 +110,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     placeTw(UpDown2, 855, 330, 255, 315);
     Label1 = etiqueta("Label1", FrameDiasMora, u"Por credito"_s, 1200, 360, 2400, 255);
 
-    FrameImporte = marco("FrameImporte", u"Que adeudan mas de:"_s, 3840, 60, 4485, 795);
+    FrameImporte = marco("FrameImporte", u"Que adeudan mas de:"_s, 3360, 60, 4965, 795);
     TxtImporteMora = caja("TxtImporteMora", FrameImporte, 120, 330, 1335, 315);
     TxtImporteMora->setMaxLength(7);
     TxtImporteMora->setAlignment(Qt::AlignRight);
@@ -119,12 +119,12 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     for (QGroupBox* f : {FrameMasiva, FrameDiasMora, FrameImporte}) setForeColor(f, QColor(colors::DarkBlue));
 
     Frame3 = marco("Frame3", QString(), 120, 900, 5055, 555);
-    Label3 = etiqueta("Label3", Frame3, u"Deudas actualizadas a la fecha:"_s, 120, 180, 3135, 255);
+    Label3 = etiqueta("Label3", Frame3, u"Deudas actualizadas a la fecha:"_s, 120, 180, 3210, 255);
     QFont negrita = Label3->font();
     negrita.setBold(true);
     Label3->setFont(negrita);
     DTPicker1 = make<DatePicker>(u"DTPicker1"_s, Frame3);
-    placeTw(DTPicker1, 3300, 150, 1635, 315);
+    placeTw(DTPicker1, 3375, 150, 1575, 315);
     DTPicker1->setToolTip(u"Fecha de consulta de deudas"_s);
 
     Frame1 = marco("Frame1", QString(), 5280, 900, 3045, 555);
@@ -145,9 +145,9 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
                             {u"Dias.Mora"_s, 1765},
                             {u"Saldo"_s, 2293, Qt::AlignRight}});
     lvdeudores->setToolTip(u"Muestra la lista de deudas agrupadas por credito"_s);
-    Label6 = etiqueta("Label6", Frame2, u"Total deudores:"_s, 120, 2670, 1335, 255);
-    TxtContador1 = caja("TxtContador1", Frame2, 1470, 2640, 975, 315);
-    Label5 = etiqueta("Label5", Frame2, u"Importe total $:"_s, 4680, 2670, 1335, 255);
+    Label6 = etiqueta("Label6", Frame2, u"Total deudores:"_s, 120, 2670, 1380, 255);
+    TxtContador1 = caja("TxtContador1", Frame2, 1515, 2640, 975, 315);
+    Label5 = etiqueta("Label5", Frame2, u"Importe total $:"_s, 4605, 2670, 1410, 255);
     TxtImporteTotal = caja("TxtImporteTotal", Frame2, 6030, 2640, 2055, 315);
     TxtImporteTotal->setAlignment(Qt::AlignRight);
     for (TextBox* t : {TxtContador1, TxtImporteTotal}) {

@@ -5,7 +5,6 @@
 #include "core/pantallas/ImagenesPantallas.h"
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
-#include "platform/widgets/DisabledText.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
 #include "platform/widgets/Twips.h"
@@ -18,8 +17,6 @@ using namespace widgets;
 
 namespace {
 const QColor FondoMarcos(174, 198, 208);
-// Dark enough to read on the frames, lighter than the text of a working control.
-const QColor TextoDeshabilitado(80, 80, 80);
 }
 
 FrmEstadisticas::FrmEstadisticas()
@@ -49,22 +46,22 @@ FrmEstadisticas::FrmEstadisticas()
     setForeColor(Label1, colors::Blue);
 
     Frame6 = make<QFrame>(QStringLiteral("Frame6"), this);
-    placeTw(Frame6, 120, 1695, 9645, 4440);
+    placeTw(Frame6, 120, 1695, 9645, 4065);
     Frame6->setFrameShape(QFrame::Box);
     setBackColor(Frame6, FondoMarcos);
     Image1 = make<QLabel>(QStringLiteral("Image1"), Frame6);
-    placeTw(Image1, 187, 45, 9270, 4350);
-    Image1->setPixmap(GraficoDeEjemplo(QSize(twips(9270), twips(4350))));
+    placeTw(Image1, 187, 45, 9270, 3975);
+    Image1->setPixmap(GraficoDeEjemplo(QSize(twips(9270), twips(3975))));
 
     Frame5 = make<QFrame>(QStringLiteral("Frame5"), this);
-    placeTw(Frame5, 120, 6180, 9645, 1215);
+    placeTw(Frame5, 120, 5805, 9645, 1590);
     Frame5->setFrameShape(QFrame::Box);
     setBackColor(Frame5, FondoMarcos);
-    setDisabledTextColor(Frame5, TextoDeshabilitado);
-    auto grupo = [this](const char* nombre, const char* titulo, const char* combo, int left, int ancho,
+    // Two rows: the statistic's type takes the room its longest entry needs.
+    auto grupo = [this](const char* nombre, const char* titulo, const char* combo, int left, int top, int ancho,
                         const QStringList& items, DropDownList*& lista) {
         auto* g = make<QGroupBox>(QString::fromLatin1(nombre), Frame5, QString::fromUtf8(titulo));
-        placeTw(g, left, 45, ancho, 720);
+        placeTw(g, left, top, ancho, 720);
         setBackColor(g, FondoMarcos);
         lista = make<DropDownList>(QString::fromLatin1(combo), g);
         placeTw(lista, 120, 300, ancho - 240, 315);
@@ -73,7 +70,7 @@ FrmEstadisticas::FrmEstadisticas()
         setBackColor(lista, colors::LightCyan);
         return g;
     };
-    Frame2 = grupo("Frame2", "Tipo de estadistica:", "ComboOpciones", 120, 3780,
+    Frame2 = grupo("Frame2", "Tipo de estadistica:", "ComboOpciones", 120, 45, 5280,
                    {QStringLiteral("Cantidad de creditos otorgados"), QStringLiteral("Cantidad de clientes registrados"),
                     QStringLiteral("Importe total prestado (capital)"),
                     QStringLiteral("Importe total financiado (capital,interes,gastos,etc)"),
@@ -82,26 +79,26 @@ FrmEstadisticas::FrmEstadisticas()
                     QStringLiteral("Importe total cobrado en los ultimos 6 meses"),
                     QStringLiteral("Importe a cobrar en los proximos 6 meses")},
                    ComboOpciones);
-    Frame1 = grupo("Frame1", "Tipo de grafico", "Combo1", 3960, 1560,
+    Frame1 = grupo("Frame1", "Tipo de grafico", "Combo1", 5460, 45, 1980,
                    {QStringLiteral("Barra 3D"), QStringLiteral("Barra 2D")}, Combo1);
-    Frame3 = grupo("Frame3", "Colores", "ComboColores", 5580, 2100,
+    Frame3 = grupo("Frame3", "Colores", "ComboColores", 120, 825, 2100,
                    {QStringLiteral("Predeterminado"), QStringLiteral("Verde"), QStringLiteral("Rojo"),
                     QStringLiteral("Azul"), QStringLiteral("Celeste"), QStringLiteral("Amarillo"),
                     QStringLiteral("Naranja"), QStringLiteral("Blanco"), QStringLiteral("Negro")},
                    ComboColores);
-    Frame4 = grupo("Frame4", "Relleno", "ComboRelleno", 7740, 1665,
+    Frame4 = grupo("Frame4", "Relleno", "ComboRelleno", 7500, 45, 2025,
                    {QStringLiteral("Liso"), QStringLiteral("Rayas"), QStringLiteral("Granulado")}, ComboRelleno);
 
     auto casilla = [this](const char* nombre, const char* texto, int left, const char* ayuda) {
         auto* c = make<QCheckBox>(QString::fromLatin1(nombre), Frame5, QString::fromUtf8(texto));
-        placeTw(c, left, 855, 2880, 285);
+        placeTw(c, left, 1080, 2880, 285);
         c->setToolTip(QString::fromUtf8(ayuda));
         c->setEnabled(false);
         return c;
     };
-    CheckIncluirBloqueados = casilla("CheckIncluirBloqueados", "Incluir creditos bloqueados", 120,
+    CheckIncluirBloqueados = casilla("CheckIncluirBloqueados", "Incluir creditos bloqueados", 2400,
                                      "Incluye en la estadistica a los creditos bloqueados");
-    CheckIncluirFinalizados = casilla("CheckIncluirFinalizados", "Incluir creditos finalizados", 3120,
+    CheckIncluirFinalizados = casilla("CheckIncluirFinalizados", "Incluir creditos finalizados", 5400,
                                       "Incluye en la estadistica a los creditos finalizados");
     auto boton = [this](const char* nombre, const char* texto, int left, GradientButton::Preset p) {
         GradientButton* b = make<GradientButton>(QString::fromLatin1(nombre), this, QString::fromUtf8(texto), p);

@@ -78,13 +78,8 @@ FrmConsultarCreditos::FrmConsultarCreditos()
 {
     setObjectName(u"FrmConsultarCreditos"_s);
     setWindowTitle(u"Consultar creditos y cuotas"_s);
-    setSizeTw(11310, 8370);
+    setSizeTw(12210, 8370);
     setBackColor(this, QColor(174, 198, 208));
-    // Disabled captions would vanish into this background.
-    QPalette apagado = palette();
-    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        apagado.setColor(QPalette::Disabled, rol, QColor(105, 115, 120));
-    setPalette(apagado);
     construirOpciones();
     construirCreditos();
     construirTotales();
@@ -97,7 +92,7 @@ FrmConsultarCreditos::FrmConsultarCreditos()
 void FrmConsultarCreditos::construirOpciones()
 {
     Frame2 = Marco(make<QGroupBox>(u"Frame2"_s, this), u"Opciones de consulta de creditos:"_s);
-    placeTw(Frame2, 60, 0, 11190, 1110);
+    placeTw(Frame2, 60, 0, 12090, 1110);
     ComboOpciones = make<DropDownList>(u"ComboOpciones"_s, Frame2);
     placeTw(ComboOpciones, 120, 300, 3720, 315);
     ComboOpciones->addItems(TextosModoConsulta());
@@ -105,19 +100,19 @@ void FrmConsultarCreditos::construirOpciones()
     setBackColor(ComboOpciones, colors::LightCyan);
 
     FrameConsultaMasiva = make<QWidget>(u"FrameConsultaMasiva"_s, Frame2);
-    placeTw(FrameConsultaMasiva, 3960, 240, 5100, 420);
+    placeTw(FrameConsultaMasiva, 3960, 240, 5160, 420);
     auto* desde = new QLabel(u"Desde:"_s, FrameConsultaMasiva);
-    placeTw(desde, 0, 90, 600, 255);
+    placeTw(desde, 0, 90, 660, 255);
     DTPicker1 = make<DatePicker>(u"DTPicker1"_s, FrameConsultaMasiva);
-    placeTw(DTPicker1, 600, 45, 1500, 315);
+    placeTw(DTPicker1, 660, 45, 1500, 315);
     DTPicker1->setToolTip(u"Fecha inicial de la consulta de creditos"_s);
     auto* hasta = new QLabel(u"Hasta:"_s, FrameConsultaMasiva);
-    placeTw(hasta, 2220, 90, 600, 255);
+    placeTw(hasta, 2280, 90, 600, 255);
     DTPicker2 = make<DatePicker>(u"DTPicker2"_s, FrameConsultaMasiva);
-    placeTw(DTPicker2, 2820, 45, 1500, 315);
+    placeTw(DTPicker2, 2880, 45, 1500, 315);
     DTPicker2->setToolTip(u"Fecha final de la consulta de creditos"_s);
     CmdBuscar = make<QPushButton>(u"CmdBuscar"_s, FrameConsultaMasiva);
-    placeTw(CmdBuscar, 4500, 0, 480, 405);
+    placeTw(CmdBuscar, 4560, 0, 480, 405);
     CmdBuscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     CmdBuscar->setToolTip(u"Buscar creditos en el periodo indicado"_s);
     // Both pickers start on today, so the Load's clearing changes neither.
@@ -125,13 +120,13 @@ void FrmConsultarCreditos::construirOpciones()
     DTPicker2->setToday();
 
     FrameCliente = make<QWidget>(u"FrameCliente"_s, Frame2);
-    placeTw(FrameCliente, 120, 660, 10980, 390);
+    placeTw(FrameCliente, 120, 660, 11880, 390);
     Label24 = make<QLabel>(u"Label24"_s, FrameCliente, u"Cliente:"_s);
-    placeTw(Label24, 0, 60, 780, 255);
+    placeTw(Label24, 0, 60, 840, 255);
     Negrita(Label24);
     setForeColor(Label24, colors::DarkBlue);
     TxtCliente = make<TextBox>(u"TxtCliente"_s, FrameCliente);
-    placeTw(TxtCliente, 780, 15, 7320, 315);
+    placeTw(TxtCliente, 840, 15, 8160, 315);
     TxtCliente->setLocked(true);
     TxtCliente->setMaxLength(100);
     TxtCliente->setText(kPromptCliente);
@@ -140,16 +135,16 @@ void FrmConsultarCreditos::construirOpciones()
     setBackColor(TxtCliente, colors::LightCyan);
     GGCmdSeleccionarCliente = make<GradientButton>(u"GGCmdSeleccionarCliente"_s, FrameCliente,
                                                    u"Seleccione un cliente..."_s, GradientButton::Preset::Blue);
-    placeTw(GGCmdSeleccionarCliente, 8220, 0, 2640, 345);
+    placeTw(GGCmdSeleccionarCliente, 9120, 0, 2640, 345);
     GGCmdSeleccionarCliente->setToolTip(u"Permite seleccionar un cliente desde una lista"_s);
 }
 
 void FrmConsultarCreditos::construirCreditos()
 {
     Frame6 = Marco(make<QGroupBox>(u"Frame6"_s, this), u"Lista de creditos:"_s);
-    placeTw(Frame6, 60, 1140, 11190, 2790);
+    placeTw(Frame6, 60, 1140, 12090, 2790);
     lvCreditos = make<ReportListView>(u"lvCreditos"_s, Frame6);
-    placeTw(lvCreditos, 120, 270, 9000, 2040);
+    placeTw(lvCreditos, 120, 270, 9690, 2040);
     lvCreditos->setToolTip(u"Lista de creditos"_s);
     lvCreditos->setColumns({{QString(), 0},
                             {u"Credito Nº"_s, 1676},
@@ -176,17 +171,17 @@ void FrmConsultarCreditos::construirCreditos()
     setTag(TxtContador1, u"N"_s);
     setBackColor(TxtContador1, colors::LightCyan);
     CheckBloqueados = make<QCheckBox>(u"CheckBloqueados"_s, Frame6, u"Incluir bloqueados"_s);
-    placeTw(CheckBloqueados, 1860, 2400, 1900, 255);
+    placeTw(CheckBloqueados, 1800, 2400, 2055, 255);
     CheckBloqueados->setToolTip(u"Incluye en la lista los creditos bloqueados"_s);
     CheckFinalizados = make<QCheckBox>(u"CheckFinalizados"_s, Frame6, u"Incluir finalizados"_s);
-    placeTw(CheckFinalizados, 3780, 2400, 1900, 255);
+    placeTw(CheckFinalizados, 3900, 2400, 1965, 255);
     CheckFinalizados->setToolTip(u"Incluye en la lista los creditos finalizados"_s);
     CheckBarrio = make<QCheckBox>(u"CheckBarrio"_s, Frame6, u"Filtrar creditos por barrio -->"_s);
-    placeTw(CheckBarrio, 5700, 2400, 2500, 255);
+    placeTw(CheckBarrio, 5910, 2400, 2970, 255);
     CheckBarrio->setToolTip(u"Filtra los creditos por barrio de clientes"_s);
     CheckBarrio->setEnabled(false);
     TxtBarrio = make<TextBox>(u"TxtBarrio"_s, Frame6);
-    placeTw(TxtBarrio, 8220, 2370, 900, 315);
+    placeTw(TxtBarrio, 8910, 2370, 900, 315);
     TxtBarrio->setMaxLength(20);
     TxtBarrio->setToolTip(u"Ingrese el nombre del barrio deseado"_s);
     TxtBarrio->setEnabled(false);
@@ -214,7 +209,7 @@ void FrmConsultarCreditos::construirCreditos()
     for (const Boton& b : botones) {
         *b.miembro = make<GradientButton>(QString::fromLatin1(b.nombre), Frame6, QString::fromUtf8(b.texto),
                                           GradientButton::Preset::Teal);
-        placeTw(*b.miembro, 9240, y, 1830, 255);
+        placeTw(*b.miembro, 9930, y, 2040, 255);
         BotonGris(*b.miembro, QString::fromUtf8(b.ayuda), false);
         y += 270;
     }
@@ -223,7 +218,7 @@ void FrmConsultarCreditos::construirCreditos()
 void FrmConsultarCreditos::construirTotales()
 {
     Frame9 = Marco(make<QGroupBox>(u"Frame9"_s, this), u"Totales generales:"_s);
-    placeTw(Frame9, 60, 3960, 11190, 990);
+    placeTw(Frame9, 60, 3960, 12090, 990);
     struct Total {
         TextBox** miembro;
         const char* nombre;
@@ -245,13 +240,13 @@ void FrmConsultarCreditos::construirTotales()
         const Total& t = totales[i];
         // Five amounts of the credits on the first row, the four figures at today on the second.
         const int fila = i < 5 ? 0 : 1, columna = i < 5 ? i : i - 5;
-        const int paso = fila == 0 ? 2200 : 2760, etiquetaAncho = fila == 0 ? 1020 : 1560;
+        const int paso = fila == 0 ? 2340 : 2880, etiquetaAncho = fila == 0 ? 1020 : 1560;
         const int x = 120 + columna * paso, y = 270 + fila * 360;
         auto* etiqueta = new QLabel(QString::fromUtf8(t.etiqueta), Frame9);
         placeTw(etiqueta, x, y + 30, etiquetaAncho, 255);
         etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *t.miembro = make<TextBox>(QString::fromLatin1(t.nombre), Frame9);
-        placeTw(*t.miembro, x + etiquetaAncho + 60, y, 1080, 315);
+        placeTw(*t.miembro, x + etiquetaAncho + 60, y, 1170, 315);
         (*t.miembro)->setLocked(true);
         (*t.miembro)->setAlignment(Qt::AlignRight);
         (*t.miembro)->setToolTip(QString::fromUtf8(t.ayuda));
@@ -263,34 +258,34 @@ void FrmConsultarCreditos::construirTotales()
 void FrmConsultarCreditos::construirCuotas()
 {
     Frame5 = Marco(make<QGroupBox>(u"Frame5"_s, this), u"Lista de cuotas:"_s);
-    placeTw(Frame5, 60, 4980, 11190, 2070);
+    placeTw(Frame5, 60, 4980, 12090, 2070);
     Label7 = make<QLabel>(u"Label7"_s, Frame5, u"Rango de cuotas -->"_s);
-    placeTw(Label7, 120, 300, 1740, 255);
+    placeTw(Label7, 120, 300, 2070, 255);
     Negrita(Label7);
     ComboFiltroCreditos = make<DropDownList>(u"ComboFiltroCreditos"_s, Frame5);
-    placeTw(ComboFiltroCreditos, 1860, 255, 3660, 315);
+    placeTw(ComboFiltroCreditos, 2190, 255, 3930, 315);
     ComboFiltroCreditos->addItems({u"Incluir cuotas de todos los creditos"_s, u"Incluir cuotas del credito seleccionado "_s});
     ComboFiltroCreditos->setToolTip(u"Indica si se muestran cuotas del credito actual o de todos"_s);
     setBackColor(ComboFiltroCreditos, colors::LightYellow);
     Label26 = make<QLabel>(u"Label26"_s, Frame5, u"Orden:"_s);
-    placeTw(Label26, 5640, 300, 600, 255);
+    placeTw(Label26, 6240, 300, 630, 255);
     ComboOrden = make<DropDownList>(u"ComboOrden"_s, Frame5);
-    placeTw(ComboOrden, 6240, 255, 2220, 315);
+    placeTw(ComboOrden, 6870, 255, 2370, 315);
     ComboOrden->addItems({u"Credito-Cuota"_s, u"Vencimiento-Credito"_s, u"Cliente-Credito-Cuota"_s});
     ComboOrden->setToolTip(u"Permite ordenar las cuotas"_s);
     ComboOrden->setEnabled(false);
     setBackColor(ComboOrden, colors::LightCyan);
     Label5 = make<QLabel>(u"Label5"_s, Frame5, u"N° de cuotas:"_s);
-    placeTw(Label5, 8580, 300, 1260, 255);
+    placeTw(Label5, 9360, 300, 1260, 255);
     TxtContador2 = make<TextBox>(u"TxtContador2"_s, Frame5);
-    placeTw(TxtContador2, 9840, 255, 1230, 315);
+    placeTw(TxtContador2, 10680, 255, 1230, 315);
     TxtContador2->setLocked(true);
     TxtContador2->setToolTip(u"Nº de cuotas del credito seleccionado en la lista superior"_s);
     setTag(TxtContador2, u"N"_s);
     setBackColor(TxtContador2, colors::LightCyan);
 
     lvcuotas = make<ReportListModelView>(u"lvcuotas"_s, Frame5);
-    placeTw(lvcuotas, 120, 660, 9000, 1320);
+    placeTw(lvcuotas, 120, 660, 9690, 1320);
     lvcuotas->setToolTip(u"Lista de cuotas del credito seleccionado en la lista superior"_s);
     lvcuotas->setColumns({{u"Estado"_s, 2646},
                           {QString(), 0},
@@ -330,7 +325,7 @@ void FrmConsultarCreditos::construirCuotas()
     for (const Boton& b : botones) {
         *b.miembro = make<GradientButton>(QString::fromLatin1(b.nombre), Frame5, QString::fromUtf8(b.texto),
                                           GradientButton::Preset::Teal);
-        placeTw(*b.miembro, 9240, y, 1830, 255);
+        placeTw(*b.miembro, 9930, y, 2040, 255);
         BotonGris(*b.miembro, QString::fromUtf8(b.ayuda), false);
         y += 270;
     }
@@ -342,7 +337,7 @@ void FrmConsultarCreditos::construirCuotas()
 void FrmConsultarCreditos::construirFiltro()
 {
     FrameFiltro = Marco(make<QGroupBox>(u"FrameFiltro"_s, this), u"Filtrar cuotas por:"_s);
-    placeTw(FrameFiltro, 60, 7080, 9120, 1230);
+    placeTw(FrameFiltro, 60, 7080, 10020, 1230);
     FrameFiltro->setAutoFillBackground(true);
     setBackColor(FrameFiltro, QColor(204, 214, 134));
     auto casilla = [&](QCheckBox*& miembro, const char* nombre, const char* texto, int x, int y, int ancho,
@@ -360,37 +355,37 @@ void FrmConsultarCreditos::construirFiltro()
             "Muestra las cuotas pendientes");
     casilla(CheckVencidas, "CheckVencidas", "Cuotas vencidas", 120, 720, 2400, colors::Red, true,
             "Muestra las cuotas atrasadas");
-    casilla(CheckVencenHoy, "CheckVencenHoy", "Cuotas que vencen hoy", 120, 945, 2600, colors::DarkBlue, true, "");
-    casilla(CheckRefinanciadas, "CheckRefinanciadas", "Cuotas refinanciadas", 2730, 270, 1990, colors::Black, false,
+    casilla(CheckVencenHoy, "CheckVencenHoy", "Cuotas que vencen hoy", 120, 945, 2760, colors::DarkBlue, true, "");
+    casilla(CheckRefinanciadas, "CheckRefinanciadas", "Cuotas refinanciadas", 3000, 270, 2280, colors::Black, false,
             "");
-    casilla(CheckComodin, "CheckComodin", "Cuotas comodin", 2730, 495, 1990, colors::Black, false,
+    casilla(CheckComodin, "CheckComodin", "Cuotas comodin", 3000, 495, 2280, colors::Black, false,
             "Muestra las cuotas exceptuadas de pago del credito seleccionado");
-    casilla(CheckCupon, "CheckCupon", "Por N° de cupon", 2730, 720, 1990, colors::Black, false, "");
-    casilla(CheckTodosCreditos, "CheckTodosCreditos", "Incluir cuotas de todos los creditos", 2730, 945, 3000,
+    casilla(CheckCupon, "CheckCupon", "Por N° de cupon", 3000, 720, 2280, colors::Black, false, "");
+    casilla(CheckTodosCreditos, "CheckTodosCreditos", "Incluir cuotas de todos los creditos", 3000, 945, 3000,
             colors::Black, true, "Muestra las cuotas de todos los creditos de la lista");
     for (QCheckBox* c : {CheckRefinanciadas, CheckComodin, CheckCupon}) c->setEnabled(false);
     CheckTodosCreditos->setVisible(false);
-    casilla(CheckPeriodo, "CheckPeriodo", "Filtrar cuotas por fechas de vencimiento", 4720, 270, 4380, colors::Black,
+    casilla(CheckPeriodo, "CheckPeriodo", "Filtrar cuotas por fechas de vencimiento", 5400, 270, 4560, colors::Black,
             true, "");
 
     FrameFechas = make<QWidget>(u"FrameFechas"_s, FrameFiltro);
-    placeTw(FrameFechas, 4720, 585, 4380, 390);
+    placeTw(FrameFechas, 5400, 585, 4560, 390);
     auto* desde = new QLabel(u"Desde:"_s, FrameFechas);
-    placeTw(desde, 0, 60, 600, 255);
+    placeTw(desde, 0, 60, 660, 255);
     DTPicker3 = make<DatePicker>(u"DTPicker3"_s, FrameFechas);
-    placeTw(DTPicker3, 600, 15, 1380, 315);
+    placeTw(DTPicker3, 660, 15, 1500, 315);
     DTPicker3->setToolTip(u"Fecha inicial de la consulta de cuotas"_s);
     auto* hasta = new QLabel(u"Hasta:"_s, FrameFechas);
-    placeTw(hasta, 2100, 60, 600, 255);
+    placeTw(hasta, 2280, 60, 600, 255);
     DTPicker4 = make<DatePicker>(u"DTPicker4"_s, FrameFechas);
-    placeTw(DTPicker4, 2700, 15, 1380, 315);
+    placeTw(DTPicker4, 2880, 15, 1500, 315);
     DTPicker4->setToolTip(u"Fecha final de la consulta de cuotas"_s);
     DTPicker3->setToday();
     DTPicker4->setToday();
     FrameFechas->setVisible(false);
 
     Frame8 = make<QGroupBox>(u"Frame8"_s, this);
-    placeTw(Frame8, 9240, 7080, 2010, 1230);
+    placeTw(Frame8, 10140, 7080, 2010, 1230);
     Frame8->setAutoFillBackground(true);
     setBackColor(Frame8, QColor(139, 204, 228));
     GGCmdCerrar = make<GradientButton>(u"GGCmdCerrar"_s, Frame8, u"Cerrar pantalla"_s, GradientButton::Preset::Green);

@@ -4,7 +4,6 @@
 #include "platform/widgets/BackColor.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DatePicker.h"
-#include "platform/widgets/DisabledText.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/GradientButton.h"
 #include "platform/widgets/ReportListView.h"
@@ -21,8 +20,6 @@ using namespace widgets;
 
 namespace {
 const QColor FondoMarcos(174, 198, 208);
-// Dark enough to read on the frames, lighter than the text of a working control.
-const QColor TextoDeshabilitado(80, 80, 80);
 // The boxes of the new plan's columns, in twips.
 constexpr int CajaAncho = 1230;
 }
@@ -38,7 +35,6 @@ FrmReFinanciarCreditos::FrmReFinanciarCreditos()
         auto* f = make<QGroupBox>(QString::fromLatin1(nombre), this, QString::fromUtf8(titulo));
         placeTw(f, 120, top, 8565, alto);
         setBackColor(f, FondoMarcos);
-        setDisabledTextColor(f, TextoDeshabilitado);
         f->setEnabled(false);
         return f;
     };
@@ -123,8 +119,8 @@ FrmReFinanciarCreditos::FrmReFinanciarCreditos()
     // Three columns of label and box, four rows.
     const int col[] = {120, 2955, 5850};
     const int fila[] = {300, 660, 1020, 1380};
-    const int dentro[] = {1500, 1455, 1335};
-    constexpr int etiquetaAncho = 1455, FechaAncho = 1425;
+    const int dentro[] = {1500, 1440, 1335};
+    constexpr int etiquetaAncho = 1440, FechaAncho = 1440;
     auto importe = [&](int c, int f, const char* texto, const char* nombre, int largo, bool bloqueada,
                        const char* ayuda, int ancho = CajaAncho) {
         etiqueta(FrameNuevoPLan, texto, col[c], fila[f], c == 0 ? dentro[0] - 15 : etiquetaAncho);

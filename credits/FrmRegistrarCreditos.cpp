@@ -83,11 +83,6 @@ void FrmRegistrarCreditos::crearControles()
         placeTw(g, 60, y, 9525, alto);
         setBackColor(g, ColorMarco);
         g->setAutoFillBackground(true);
-        // A saved credit stays readable in its locked frames, as the old runtime showed them.
-        QPalette p = g->palette();
-        for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(QPalette::Disabled, rol, QColor(64, 64, 64));
-        g->setPalette(p);
         if (!titulo.isEmpty()) Negrita(g);
         return g;
     };
@@ -126,19 +121,19 @@ void FrmRegistrarCreditos::crearControles()
     CmdVerificarRequisitosCliente->hide();
 
     FrameCredito = marco(u"FrameCredito"_s, QString(), 840, 555);
-    Label13 = etiqueta(u"Label13"_s, FrameCredito, u"Credito Nº:"_s, 120, 180, 900);
-    TxtNumCredito = caja(u"TxtNumCredito"_s, FrameCredito, 1020, 150, 1035, 7, u"N"_s, colors::LightCyan);
-    Label9 = etiqueta(u"Label9"_s, FrameCredito, u"Fecha de credito:"_s, 2220, 180, 1320);
+    Label13 = etiqueta(u"Label13"_s, FrameCredito, u"Credito Nº:"_s, 120, 180, 825);
+    TxtNumCredito = caja(u"TxtNumCredito"_s, FrameCredito, 960, 150, 975, 7, u"N"_s, colors::LightCyan);
+    Label9 = etiqueta(u"Label9"_s, FrameCredito, u"Fecha de credito:"_s, 2010, 180, 1290);
     DTPicker1 = make<DatePicker>(u"DTPicker1"_s, FrameCredito);
-    placeTw(DTPicker1, 3540, 150, 1455, 315);
-    LabelTasa = etiqueta(u"LabelTasa"_s, FrameCredito, u"Tasa:"_s, 5160, 180, 480);
-    TxtTasaFinanciacion = caja(u"TxtTasaFinanciacion"_s, FrameCredito, 5640, 150, 495, 2, u"no"_s, colors::White);
+    placeTw(DTPicker1, 3300, 150, 1260, 315);
+    LabelTasa = etiqueta(u"LabelTasa"_s, FrameCredito, u"Tasa:"_s, 4635, 180, 420);
+    TxtTasaFinanciacion = caja(u"TxtTasaFinanciacion"_s, FrameCredito, 5055, 150, 495, 2, u"no"_s, colors::White);
     UpDown2 = make<UpDown>(u"UpDown2"_s, FrameCredito, TxtTasaFinanciacion, 0, 99);
-    placeTw(UpDown2, 6135, 150, 255, 315);
-    Label12 = etiqueta(u"Label12"_s, FrameCredito, u"%"_s, 6420, 180, 200);
-    Label14 = etiqueta(u"Label14"_s, FrameCredito, u"Formula:"_s, 6720, 180, 720);
+    placeTw(UpDown2, 5550, 150, 255, 315);
+    Label12 = etiqueta(u"Label12"_s, FrameCredito, u"%"_s, 5835, 180, 200);
+    Label14 = etiqueta(u"Label14"_s, FrameCredito, u"Formula:"_s, 6090, 180, 675);
     ComboFormulas = make<DropDownList>(u"ComboFormulas"_s, FrameCredito);
-    placeTw(ComboFormulas, 7440, 150, 2010, 315);
+    placeTw(ComboFormulas, 6765, 150, 2685, 315);
     setTag(ComboFormulas, u"no"_s);
     for (const char* f : NombresFormulas) ComboFormulas->addItem(QString::fromLatin1(f));
 
@@ -210,7 +205,7 @@ void FrmRegistrarCreditos::crearControles()
     TxtTotalSeguros = total(u"TxtTotalSeguros"_s, 5430, 2700);
     Label11 = etiqueta(u"Label11"_s, FrameCuotas, u"Impuestos $:"_s, 6450, 2730, 990);
     TxtTotalImpuestos = total(u"TxtTotalImpuestos"_s, 7440, 2700);
-    Label6 = etiqueta(u"Label6"_s, FrameCuotas, u"Credito total $:"_s, 6300, 3105, 1140);
+    Label6 = etiqueta(u"Label6"_s, FrameCuotas, u"Credito total $:"_s, 6270, 3105, 1170);
     TxtImporteTotal = total(u"TxtImporteTotal"_s, 7440, 3075);
     Negrita(Label6);
 

@@ -148,10 +148,10 @@ FrmBackup::FrmBackup()
     FrameReponer->hide();
 
     GGCmdCopiar = make<GradientButton>(u"GGCmdCopiar"_s, this, u"Copiar la base de datos"_s);
-    placeTw(GGCmdCopiar, 120, 6900, 2415, 375);
+    placeTw(GGCmdCopiar, 120, 6900, 2475, 375);
     GGCmdCopiar->setToolTip(u"Copia la base de datos a un CD, PenDrive, etc"_s);
     GGCmdRestaurar = make<GradientButton>(u"GGCmdRestaurar"_s, this, u"Restaurar la base de datos"_s);
-    placeTw(GGCmdRestaurar, 2640, 6900, 2415, 375);
+    placeTw(GGCmdRestaurar, 2700, 6900, 2820, 375);
     GGCmdRestaurar->setToolTip(u"Reemplaza la base actual por una anterior"_s);
     GGCmdCerrar = make<GradientButton>(u"GGCmdCerrar"_s, this, u"Cerrar pantalla"_s, GradientButton::Preset::Green);
     placeTw(GGCmdCerrar, 6600, 6900, 1815, 375);

@@ -625,7 +625,7 @@ void FrmOpciones::ConstruirSelladosYExportacion()
         u"Nombre de la carpeta donde se ubicaran las planillas de Excel exportadas por el sistema."_s);
     CmdCarpetaPredeterminada = make<GradientButton>(u"CmdCarpetaPredeterminada"_s, FrameExportacion,
                                                     u"Carpeta prederminada"_s);
-    placeTw(CmdCarpetaPredeterminada, 5700, 4890, 2055, 375);
+    placeTw(CmdCarpetaPredeterminada, 5700, 4890, 2130, 375);
     CmdCarpetaPredeterminada->switchOn(false);
     Texto(make<QLabel>(u"LabelNotaExportacion"_s, FrameExportacion,
                        u"(*) En la carpeta seleccionada se guardaran las planillas de excel y los archivos PDF generados desde el sistema Fiduna."_s))

@@ -5,6 +5,7 @@
 #include "core/servicios/Mensajes.h"
 #include "core/servicios/Servicios.h"
 #include "platform/widgets/DatePicker.h"
+#include "platform/widgets/DisabledText.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -14,6 +15,8 @@ Screen::Screen(QWidget* parent) : QWidget(parent)
     // The date pickers' "today" is the program's clock.
     widgets::DatePicker::setClock([] { return Hoy(); });
     setWindowIcon(IconoFiduna());
+    // Every disabled caption of the screen in the house grey, unless a control sets its own.
+    widgets::setDisabledTextColor(this);
 }
 
 void Screen::addControl(QWidget* w)

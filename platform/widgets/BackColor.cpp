@@ -1,5 +1,7 @@
 #include "platform/widgets/BackColor.h"
 
+#include "platform/widgets/Colors.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -65,7 +67,11 @@ void setForeColor(QWidget* w, const QColor& c)
 {
     if (auto* frame = qobject_cast<QGroupBox*>(w)) keepChildrenText(frame);
     QPalette p = w->palette();
-    for (auto role : TextRoles) setRole(p, role, c);
+    for (auto role : TextRoles) {
+        setRole(p, role, c);
+        // Disabled, the caption turns the house grey whatever its colour, so it still reads.
+        p.setColor(QPalette::Disabled, role, QColor(colors::DisabledText));
+    }
     w->setPalette(p);
 }
 

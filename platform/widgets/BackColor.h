@@ -11,8 +11,8 @@ namespace widgets {
 // paints); a push button its button colour; other widgets fill their window colour. All colour groups, so disabled controls show it too.
 void setBackColor(QWidget* w, const QColor& c);
 QColor backColor(const QWidget* w);
-// Text colour (ForeColor) of labels and entries; of a frame, its caption only (the controls already
-// inside keep theirs).
+// Text colour (ForeColor) of labels and entries, the house grey when disabled; of a frame, its caption
+// only (the controls already inside keep theirs).
 void setForeColor(QWidget* w, const QColor& c);
 
 }  // namespace widgets

@@ -18,6 +18,11 @@ constexpr QRgb DarkBlue = qRgb(0, 0, 128);
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Green = qRgb(0, 128, 0);
 constexpr QRgb Purple = qRgb(128, 0, 128);
+// Text of a disabled control: 3:1 or better on every background the screens paint, and unlike any
+// enabled text colour.
+constexpr QRgb DisabledText = qRgb(64, 64, 64);
+// The same on the dark fills (the blue and green gradients) that the dark grey cannot stand out from.
+constexpr QRgb DisabledTextOnDark = qRgb(220, 220, 220);
 
 // Gradient button presets: from (top) and to (bottom).
 constexpr QRgb TealFrom = qRgb(0, 192, 192);

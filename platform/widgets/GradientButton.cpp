@@ -1,11 +1,13 @@
 #include "platform/widgets/GradientButton.h"
 
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/DisabledText.h"
 
 #include <QEnterEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 namespace widgets {
 
@@ -44,6 +46,35 @@ void GradientButton::applyPreset(Preset preset)
     update();
 }
 
+QColor GradientButton::disabledTextColor() const
+{
+    // The fill at the top and the bottom of the caption's line.
+    QList<QColor> fill{face_};
+    if (gradientOn_) {
+        const double h = std::max(height(), 1), line = fontMetrics().height();
+        auto at = [&](double y) {
+            const double t = std::clamp(y / h, 0.0, 1.0);
+            return QColor::fromRgbF(from_.redF() + (to_.redF() - from_.redF()) * t,
+                                    from_.greenF() + (to_.greenF() - from_.greenF()) * t,
+                                    from_.blueF() + (to_.blueF() - from_.blueF()) * t);
+        };
+        fill = {at((h - line) / 2), at((h + line) / 2)};
+    }
+    auto worst = [&](const QColor& text) {
+        double r = 21;
+        for (const QColor& c : fill) r = std::min(r, contrastRatio(text, c));
+        return r;
+    };
+    // The house grey, else its light twin on dark fills, else black on the mid-tone green.
+    const QColor candidates[] = {QColor(colors::DisabledText), QColor(colors::DisabledTextOnDark), QColor(colors::Black)};
+    const QColor* best = &candidates[0];
+    for (const QColor& c : candidates) {
+        if (worst(c) >= 3.0) return c;
+        if (worst(c) > worst(*best)) best = &c;
+    }
+    return *best;
+}
+
 QSize GradientButton::sizeHint() const
 {
     QFont f = font();
@@ -72,7 +103,7 @@ void GradientButton::paintEvent(QPaintEvent*)
     QFont f = font();
     f.setBold(hoverBold_ && hovered_ && isEnabled());
     p.setFont(f);
-    p.setPen(isEnabled() ? text_ : QColor(128, 128, 128));
+    p.setPen(isEnabled() ? text_ : disabledTextColor());
     const QRect textRect = rect().translated(sunken ? 1 : 0, sunken ? 1 : 0);
     p.drawText(textRect, Qt::AlignCenter, text());
 

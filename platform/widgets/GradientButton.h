@@ -35,6 +35,9 @@ public:
     bool hoverBold() const { return hoverBold_; }
     void setHoverBold(bool on) { hoverBold_ = on; update(); }
     bool hovered() const { return hovered_; }
+    // The caption's colour while disabled: the house grey, or where the fill behind the caption's line
+    // is too dark or too mid-toned for it, a light grey or black, whichever reads at 3:1.
+    QColor disabledTextColor() const;
 
     // The screens' convention: enabling or disabling a button switches its gradient with it.
     // setEnabled alone keeps the fill (the print buttons while their preview runs).
