@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <filesystem>
+#include <future>
 #include <system_error>
 #include <sqlcipher/sqlite3.h>
 
@@ -92,8 +93,23 @@ void SinGrabacionEnCurso(const Database& db)
         detail::raise(SQLITE_MISUSE, u"Hay una grabación en curso"_s);
 }
 
+// Runs one of the engine's checks on `db`: its rows must say "ok".
+Error Revisar(sqlite3* db, const char* pragma, const QString& file)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, pragma, -1, &st, nullptr);
+    QString resultado;
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            resultado += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return detail::engineError(db, rc, file);
+    if (resultado != u"ok"_s) return {SQLITE_CORRUPT, u"El archivo "_s + file + u" está dañado: "_s + resultado.left(200)};
+    return {};
+}
+
 // The copy on connection `c` holds the schema version and the tables of the open database `like`, and
-// passes the engine's integrity check, each page read from the file and decrypted with the key.
+// passes the engine's integrity check.
 void Comprobar(Conexion& c, const QString& file, sqlite3* like)
 {
     detail::Shape programa;
@@ -110,16 +126,26 @@ void Comprobar(Conexion& c, const QString& file, sqlite3* like)
     // Every table and index is walked: with the engine's small default cache the index checks read the
     // same pages again and again.
     sqlite3_exec(c.get(), "PRAGMA cache_size = -131072", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(c.get(), "PRAGMA integrity_check", -1, &st, nullptr);
-    if (rc != SQLITE_OK) c.fail(rc, file);
-    QString resultado;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        resultado += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) c.fail(rc, file);
-    if (resultado != u"ok"_s)
-        detail::raise(SQLITE_CORRUPT, u"El archivo "_s + file + u" está dañado: "_s + resultado.left(200));
+    const Error fallo = Revisar(c.get(), "PRAGMA integrity_check", file);
+    if (fallo.Number != 0) detail::raise(fallo.Number, fallo.Description);
+}
+
+// A fresh connection opens `file` with `key` and reads every page of it from the disk (each decrypted
+// and its checksum verified) under the engine's structural check. Touches nothing shared with the
+// program's thread, so it can run beside it.
+Error LeerDelDisco(const QString& file, const QString& key)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        QByteArray k = key.toUtf8();
+        rc = sqlite3_key(db, k.constData(), int(k.size()));
+        k.fill('\0');
+    }
+    const Error e = rc == SQLITE_OK ? Revisar(db, "PRAGMA quick_check", file) : detail::engineError(db, rc, file);
+    sqlite3_close_v2(db);
+    return e;
 }
 }
 
@@ -143,11 +169,22 @@ void BackupTo(Database& db, const QString& target, const QString& key, const Cop
     try {
         {
             Conexion destino(parcial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, key);
+            // The pages stay in this connection's memory as they went to the file, for its integrity check.
+            sqlite3_exec(destino.get(), "PRAGMA cache_size = -131072", nullptr, nullptr, nullptr);
             Copiar(destino.get(), db.handle(), target, progress);
-            // Checked on the connection that wrote it (one key derivation, not two), but from the file:
-            // with its cache dropped every page is read back and decrypted.
-            sqlite3_db_release_memory(destino.get());
-            Comprobar(destino, parcial, db.handle());
+            // Two checks side by side: the integrity check of every table and index on the connection that
+            // wrote the copy, and a fresh connection that opens the file with the key and reads each of its
+            // pages back from the disk, decrypted and checksummed.
+            const auto paralelo = sqlite3_threadsafe() ? std::launch::async : std::launch::deferred;
+            auto delDisco = std::async(paralelo, [&] { return LeerDelDisco(parcial, key); });
+            try {
+                Comprobar(destino, parcial, db.handle());
+            } catch (...) {
+                delDisco.wait();
+                throw;
+            }
+            const Error e = delDisco.get();
+            if (e.Number != 0) detail::raise(e.Number, e.Description);
         }
         // One step: an earlier copy of the same name is replaced only by a complete, verified one.
         std::error_code error;

@@ -13,7 +13,8 @@ namespace dao {
 using CopyProgress = std::function<void(int done, int total)>;
 
 // Writes a copy of the open database into `target` (replacing a file of that name only once the copy
-// is complete and verified), keyed with `key`. Refused while a save is open. On any failure nothing is
+// is complete and verified as VerifyCopy does, and opened afresh with `key` with every page read back
+// from the disk), keyed with `key`. Refused while a save is open. On any failure nothing is
 // left at `target` beyond what was there before, and no partial file remains; partial files an earlier
 // copy cut short left in that folder are removed first.
 void BackupTo(Database& db, const QString& target, const QString& key, const CopyProgress& progress = {});
