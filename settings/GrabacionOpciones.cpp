@@ -14,6 +14,18 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 const QString origenGrabacion = u"Error actualizando las opciones del sistema"_s;
 
+// After a commit the disk answered badly: does the row hold what the save wrote?
+bool FilaTiene(const dao::Params& columnas)
+{
+    QString lista;
+    for (const auto& [col, v] : columnas) lista += (lista.isEmpty() ? u""_s : u", "_s) + col.mid(1);
+    auto rs = BaseAbierta().OpenRecordset(u"SELECT "_s + lista + u" FROM configuracion ORDER BY rowid LIMIT 1"_s);
+    if (rs->AtEOF()) return false;
+    for (const auto& [col, v] : columnas)
+        if (!(rs->Fields(col.mid(1)).toText() == v.toText())) return false;
+    return true;
+}
+
 // One UPDATE of the listed columns (":columna" names, fixed in this file), through the one save.
 bool Actualizar(const dao::Params& columnas)
 {
@@ -21,7 +33,7 @@ bool Actualizar(const dao::Params& columnas)
     for (const auto& [col, v] : columnas) sets += (sets.isEmpty() ? u""_s : u", "_s) + col.mid(1) + u" = "_s + col;
     const bool ok = Grabar(
         origenGrabacion, [&] { BaseAbierta().Execute(u"UPDATE configuracion SET "_s + sets, columnas); },
-        [&] { return HayFilaCon(u"configuracion"_s, columnas); });
+        [&] { return FilaTiene(columnas); });
     if (ok) RefrescarOpcionesSistema();
     return ok;
 }
