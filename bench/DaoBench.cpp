@@ -1,51 +1,33 @@
 // The data layer on the lookups that run once per installment: a cached statement with bound values,
 // against the same lookup prepared afresh for each text.
 
+#include "core/datos/Conexion.h"
 #include "platform/dao/Dao.h"
+#include "tests/support/BaseDatosDePrueba.h"
 
-#include <sqlcipher/sqlite3.h>
-
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 constexpr int creditos = 1000, cuotasPorCredito = 12;
 
+// The program's own tables (a fixture database as the program opens it), its installments filled in.
 struct Base {
-    QTemporaryDir dir;
-    dao::Workspace* ws = nullptr;
-    dao::Database* db = nullptr;
+    BaseDatosDePrueba fixture;
+    dao::Workspace* ws = EspacioTrabajo;
+    dao::Database* db = BaseDatos;
 
     Base()
     {
-        const QString ruta = dir.filePath(QStringLiteral("bench.mdb"));
-        sqlite3* crear = nullptr;
-        sqlite3_open_v2(ruta.toUtf8().constData(), &crear, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        sqlite3_exec(crear,
-                     "CREATE TABLE cuotas (numfactura INTEGER NOT NULL, idcredito INTEGER NOT NULL,"
-                     " numcuota INTEGER NOT NULL, importevencimiento1 CURRENCY, fechavencimiento2 DATETEXT,"
-                     " fechacobro DATETEXT, PRIMARY KEY (idcredito, numcuota));"
-                     "CREATE TABLE ingresos (idingreso INTEGER PRIMARY KEY, idcredito INTEGER, numcuota INTEGER,"
-                     " fechacobro DATETEXT, importecobrado CURRENCY, numrecibo INTEGER, itemcomun YESNO);"
-                     "CREATE INDEX ix_ingresos_cuota ON ingresos (idcredito, numcuota);"
-                     // The rest of the program's tables, empty: the data layer opens no other kind of file.
-                     "CREATE TABLE configuracion (empresa TEXT); CREATE TABLE clientes (Idcliente INTEGER);"
-                     "CREATE TABLE creditos (idcredito INTEGER); CREATE TABLE localidades (IDlocalidad INTEGER);"
-                     "CREATE TABLE templistadeudores (idcliente INTEGER);",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(crear);
-        ws = dao::DBEngine::CreateWorkspace(QStringLiteral("MiWorkspace"), QStringLiteral("Admin"), {});
-        db = ws->OpenDatabase(ruta, true, false, {});
         ws->BeginTrans();
         int factura = 0;
         for (int c = 1; c <= creditos; ++c)
             for (int n = 1; n <= cuotasPorCredito; ++n)
-                db->Execute(QStringLiteral("INSERT INTO cuotas VALUES (:f, :c, :n, :i, :v, NULL)"),
+                db->Execute(QStringLiteral("INSERT INTO cuotas (numfactura, idcredito, numcuota, importevencimiento1,"
+                                           " fechavencimiento2) VALUES (:f, :c, :n, :i, :v)"),
                             {{":f", ++factura}, {":c", c}, {":n", n}, {":i", Importe::desdePesos(1000 + n)},
                              {":v", QDate(2027, 1, 10).addMonths(n)}});
         ws->CommitTrans();
     }
-    ~Base() { dao::DBEngine::releaseWorkspace(ws); }
 };
 
 Base& base()
@@ -96,7 +78,8 @@ void BM_GrabacionDeUnCobro(benchmark::State& state)
     for (auto _ : state) {
         b.ws->BeginTrans();
         for (int k = 0; k < 3; ++k)
-            b.db->Execute(QStringLiteral("INSERT INTO ingresos VALUES (:id, :c, :n, :f, :i, :r, 1)"),
+            b.db->Execute(QStringLiteral("INSERT INTO ingresos (idingreso, idcredito, numcuota, fechacobro,"
+                                         " importecobrado, numrecibo, itemcomun) VALUES (:id, :c, :n, :f, :i, :r, 1)"),
                           {{":id", ++id}, {":c", 1}, {":n", k + 1}, {":f", QDate(2027, 3, 15)},
                            {":i", Importe::desdePesos(1001)}, {":r", id}});
         b.ws->CommitTrans();

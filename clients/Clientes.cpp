@@ -328,11 +328,11 @@ std::int32_t InsertarCliente(const DatosCliente& datos, const QDate& hoy)
 
 bool ModificarCliente(std::int32_t idcliente, const DatosCliente& datos)
 {
+    dao::Params params;
     return Grabar(
         OrigenGrabar,
         [&] {
             QStringList asignaciones;
-            dao::Params params;
             for (const CampoCliente& c : CamposCliente()) {
                 if (!c.enModificacion) continue;
                 asignaciones << c.columna + u" = :"_s + c.columna;
@@ -347,14 +347,6 @@ bool ModificarCliente(std::int32_t idcliente, const DatosCliente& datos)
                 throw GrabacionSinFila{u"El cliente que se está modificando ya no está en la base de datos: no se "
                                        u"grabó ningún cambio. Búsquelo de nuevo en la lista."_s};
         },
-        [&] {
-            auto rs = BaseAbierta().OpenRecordset(
-                u"SELECT Idcliente FROM clientes WHERE Idcliente = :id AND numlegajo = :l AND nombre = :n"
-                " AND apellido = :a"_s,
-                {{u":id"_s, idcliente},
-                 {u":l"_s, datos.texto(u"numlegajo"_s)},
-                 {u":n"_s, datos.texto(u"nombre"_s)},
-                 {u":a"_s, datos.texto(u"apellido"_s)}});
-            return !rs->AtEOF();
-        });
+        // Every column written and the key: a change of the address alone must not find the old row.
+        [&] { return !params.empty() && HayFilaCon(u"clientes"_s, params); });
 }

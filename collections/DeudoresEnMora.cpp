@@ -192,6 +192,7 @@ std::int32_t ObtenerCuotasMora(std::int32_t idcredito, const QDate& fecha)
 
 bool CargarTablaDeudores(const BusquedaDeudores& b)
 {
+    std::vector<dao::Params> filas;
     return Grabar(u"Error en funcion ImprimirDeudores"_s, [&] {
         const Condicion vigentes = CreditosVigentes(b);
         auto creditos = BaseAbierta().OpenRecordset(
@@ -210,23 +211,32 @@ bool CargarTablaDeudores(const BusquedaDeudores& b)
             const auto it = cifras.constFind(idcredito);
             if (it == cifras.constEnd() || it->cuotas <= 0 || !Cumple(b, *it)) continue;
             // Every value bound: a stored apostrophe in a name or a telephone is only text.
+            dao::Params fila{{u":idcliente"_s, creditos->Fields(u"idcliente"_s)},
+                             {u":numlegajo"_s, Texto(creditos->Fields(u"numlegajo"_s))},
+                             {u":idcredito"_s, idcredito},
+                             {u":fechacredito"_s, creditos->Fields(u"fechacredito"_s)},
+                             {u":cliente"_s, Texto(creditos->Fields(u"cliente"_s))},
+                             {u":cuotasenmora"_s, it->cuotas},
+                             {u":telefono"_s, Texto(creditos->Fields(u"telefono"_s))},
+                             {u":saldoenmora"_s, it->saldoMora},
+                             {u":saldocredito"_s, it->saldoCredito},
+                             {u":diasmora"_s, static_cast<long long>(it->dias)},
+                             {u":numcuotas"_s, creditos->Fields(u"numcuotas"_s)}};
             BaseAbierta().Execute(
                 u"INSERT INTO templistadeudores (idcliente, numlegajo, idcredito, fechacredito, cliente, cuotasenmora,"
                  " telefono, saldoenmora, saldocredito, diasmora, numcuotas) VALUES (:idcliente, :numlegajo,"
                  " :idcredito, :fechacredito, :cliente, :cuotasenmora, :telefono, :saldoenmora, :saldocredito,"
                  " :diasmora, :numcuotas)"_s,
-                {{u":idcliente"_s, creditos->Fields(u"idcliente"_s)},
-                 {u":numlegajo"_s, Texto(creditos->Fields(u"numlegajo"_s))},
-                 {u":idcredito"_s, idcredito},
-                 {u":fechacredito"_s, creditos->Fields(u"fechacredito"_s)},
-                 {u":cliente"_s, Texto(creditos->Fields(u"cliente"_s))},
-                 {u":cuotasenmora"_s, it->cuotas},
-                 {u":telefono"_s, Texto(creditos->Fields(u"telefono"_s))},
-                 {u":saldoenmora"_s, it->saldoMora},
-                 {u":saldocredito"_s, it->saldoCredito},
-                 {u":diasmora"_s, static_cast<long long>(it->dias)},
-                 {u":numcuotas"_s, creditos->Fields(u"numcuotas"_s)}});
+                fila);
+            filas.push_back(std::move(fila));
         }
+    }, [&] {
+        // The table holds the rebuild when it holds exactly its rows (one per credit).
+        const auto n = BaseAbierta().OpenRecordset(u"SELECT count(*) FROM templistadeudores"_s)->Fields(0).toInt64();
+        if (n != std::int64_t(filas.size())) return false;
+        for (const dao::Params& f : filas)
+            if (!HayFilaCon(u"templistadeudores"_s, f)) return false;
+        return true;
     });
 }
 

@@ -63,12 +63,6 @@ QString RutaEnCarpeta(const QString& carpeta, const QString& nombre)
     return QDir::cleanPath(QDir(carpeta).filePath(nombre));
 }
 
-QStringList TablasFiduna()
-{
-    return {u"clientes"_s, u"creditos"_s, u"cuotas"_s, u"ingresos"_s, u"configuracion"_s,
-            u"templistadeudores"_s, u"localidades"_s};
-}
-
 int BorrarCopiasAnteriores(const QString& carpeta, const QString& conservar)
 {
     QDir dir(carpeta);
@@ -92,7 +86,7 @@ bool CopiarBaseDatos(const QString& destino, bool borrarAnteriores, const QStrin
     try {
         if (QFileInfo(destino).absoluteFilePath() == QFileInfo(BaseAbierta().Name()).absoluteFilePath())
             throw dao::Exception(u"La copia no puede reemplazar la base de datos en uso"_s);
-        dao::BackupTo(BaseAbierta(), destino, clave, TablasFiduna(), progreso);
+        dao::BackupTo(BaseAbierta(), destino, clave, progreso);
     } catch (...) {
         MsgE(u"No se pudo hacer la copia de seguridad en "_s + destino + u":\r"_s + DescripcionDelFallo() +
              u".\rNo quedó ningún archivo a medio copiar."_s);
@@ -129,7 +123,7 @@ bool RestaurarBaseDatos(const QString& archivo, bool otrasPantallasAbiertas, con
               u"? Los datos grabados después de esa copia se perderán."_s))
         return false;
     try {
-        dao::VerifyCopy(archivo, clave, TablasFiduna());
+        dao::VerifyCopy(archivo, clave, BaseAbierta());
     } catch (...) {
         MsgE(u"El archivo elegido no es una copia de seguridad válida de esta instalación:\r"_s +
              DescripcionDelFallo() + u".\rLa base de datos actual no se modificó."_s);
@@ -137,7 +131,7 @@ bool RestaurarBaseDatos(const QString& archivo, bool otrasPantallasAbiertas, con
     }
     const QString previa = RutaCopiaPreviaRestauracion();
     try {
-        dao::BackupTo(BaseAbierta(), previa, clave, TablasFiduna());
+        dao::BackupTo(BaseAbierta(), previa, clave);
     } catch (...) {
         MsgE(u"No se pudo guardar una copia de la base de datos actual antes de restaurar:\r"_s +
              DescripcionDelFallo() + u".\rLa base de datos actual no se modificó."_s);
@@ -145,7 +139,7 @@ bool RestaurarBaseDatos(const QString& archivo, bool otrasPantallasAbiertas, con
     }
     const auto versionAntes = VersionDelEsquema();
     try {
-        dao::RestoreFrom(BaseAbierta(), archivo, clave, TablasFiduna(), progreso);
+        dao::RestoreFrom(BaseAbierta(), archivo, clave, progreso);
     } catch (...) {
         // The disk may fail after the engine's commit point: then the copy is in, and saying otherwise
         // would have the operator work on believing the later data are still there.

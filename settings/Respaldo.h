@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 // The backup files' fixed prefix and the restore list's pattern.
 QString PrefijoBackup();
@@ -16,9 +15,6 @@ QString ObtenerNombreBackup();
 QString NombreBackupDelDia(const QDate& dia);
 // `carpeta` joined with `nombre` as the file system names them.
 QString RutaEnCarpeta(const QString& carpeta, const QString& nombre);
-
-// The seven tables that make a file this program's database.
-QStringList TablasFiduna();
 
 // Copies the open database to `destino`, verified; with `borrarAnteriores`, then deletes the other
 // backups of that folder (only files of the backup pattern). Answers true on success; the operator is

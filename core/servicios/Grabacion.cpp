@@ -1,5 +1,6 @@
 #include "core/servicios/Grabacion.h"
 
+#include "core/datos/BaseAbierta.h"
 #include "core/datos/Conexion.h"
 #include "core/servicios/Atrapar.h"
 #include "core/servicios/Mensajes.h"
@@ -96,4 +97,14 @@ bool Grabar(const QString& origen, const std::function<void()>& cuerpo, const st
         }
         return false;
     }
+}
+
+bool HayFilaCon(const QString& tabla, const dao::Params& columnas)
+{
+    QStringList condiciones;
+    for (const auto& [parametro, valor] : columnas) condiciones << parametro.mid(1) + u" IS "_s + parametro;
+    return !BaseAbierta()
+                .OpenRecordset(u"SELECT 1 FROM "_s + tabla + u" WHERE "_s + condiciones.join(u" AND "_s) + u" LIMIT 1"_s,
+                               columnas)
+                ->AtEOF();
 }

@@ -10,6 +10,8 @@
 // operator is told: saved, with the disk's error, or not saved (or, when the check itself faults, that
 // it could not be told). Every save that writes a row it can find again should pass one.
 
+#include "platform/dao/Dao.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,3 +24,8 @@ struct GrabacionSinFila {
 // Answers true when the save is in the file.
 bool Grabar(const QString& origen, const std::function<void()>& cuerpo,
             const std::function<bool()>& persistio = {});
+
+// The usual check: `tabla` holds a row with every value of `columnas` (":columna" names, words fixed in
+// code), each compared as the engine stored it (Null only with Null). An UPDATE's check names every
+// column it wrote and the key, so a row that kept its old values is not taken for the new one.
+bool HayFilaCon(const QString& tabla, const dao::Params& columnas);

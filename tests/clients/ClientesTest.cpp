@@ -3,6 +3,7 @@
 #include "clients/FotoCliente.h"
 #include "core/reglas/Edad.h"
 #include "tests/clients/ClientesDePrueba.h"
+#include "tests/support/DiscoConFallos.h"
 
 #include <QDir>
 #include <QFile>
@@ -332,6 +333,39 @@ TEST_F(Clientes, UnaGrabacionQueFallaNoDejaNada)
     EXPECT_FALSE(EspacioTrabajo->InTransaction());
     // The next save starts afresh.
     EXPECT_EQ(InsertarCliente(d, hoy), 6);
+}
+
+class ClientesConDisco : public ConDiscoConFallos, public Clientes {};
+
+// Whichever write or sync of the modification the disk fails, the answer is what the file holds: a
+// change of the address alone, rolled back, is not reported as saved because the name is still there.
+TEST_F(ClientesConDisco, UnaModificacionQueElDiscoDeshaceNoSeDaPorGrabada)
+{
+    cliente(5, "PEREZ", "JUAN", "5",
+            {{"fechanacimiento", QDate(1970, 1, 1)}, {"numdocumento", "1"}, {"domicilio", "SAN MARTIN 100"},
+             {"cadciudad", "ROSARIO"}, {"creditomaximo", Importe::desdePesos(800)}});
+    DatosCliente d = DatosDeFila(*CargarRecClientes(CriterioCliente(5)));
+    d.texto("domicilio") = "BELGRANO 200";
+    ASSERT_EQ(DatosOk(d, hoy), std::nullopt);
+    for (const DiscoConFallos::Operacion op : {DiscoConFallos::Escritura, DiscoConFallos::Sincronizacion}) {
+        int noGrabadas = 0;
+        bool completa = false;
+        for (int n = 1; n <= 60 && !completa; ++n) {
+            SCOPED_TRACE(testing::Message() << (op == DiscoConFallos::Escritura ? "escritura " : "sincronización ") << n);
+            base.ejecutar("UPDATE clientes SET domicilio = 'SAN MARTIN 100' WHERE Idcliente = 5");
+            g.s.cajas.clear();
+            disco.armar(op, n);
+            const bool grabada = ModificarCliente(5, d);
+            disco.desarmar();
+            completa = !disco.disparo();
+            if (!grabada) ++noGrabadas;
+            base.abrir();
+            EXPECT_EQ(base.consultar("SELECT domicilio FROM clientes WHERE Idcliente = 5")->Fields(0).toText(),
+                      grabada ? "BELGRANO 200" : "SAN MARTIN 100");
+        }
+        EXPECT_TRUE(completa);
+        EXPECT_GT(noGrabadas, 0);
+    }
 }
 
 TEST(EdadCumplida, CuentaLosCumpleaniosAlcanzados)

@@ -454,14 +454,7 @@ TEST_F(CobroCuotas, UnFalloDentroDeLaGrabacionDejaTodoComoEstaba)
     }
 }
 
-namespace {
-// Installed before the fixture's database opens, so its file goes through the failing disk.
-struct ConDisco {
-    DiscoConFallos disco;
-};
-}
-
-class CobroConDisco : public ConDisco, public PruebaCobro {};
+class CobroConDisco : public ConDiscoConFallos, public PruebaCobro {};
 
 // Whichever sync of the collection the disk fails, the operator is told what the file holds: told
 // "collected" only when it is there (and so never records it twice), told nothing was recorded only

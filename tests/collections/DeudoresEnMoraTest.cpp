@@ -3,6 +3,7 @@
 #include "core/datos/Conexion.h"
 #include "core/datos/Saldos.h"
 #include "tests/collections/CarteraDeudores.h"
+#include "tests/support/DiscoConFallos.h"
 #include "tests/support/Pesos.h"
 
 using namespace Qt::StringLiterals;
@@ -259,4 +260,32 @@ TEST_F(DeudoresEnMora, UnaCuotaSinImportesDeUnCreditoSinMoraNoDetieneLaBusqueda)
     EXPECT_EQ(creditosDeLaTabla(), (QList<int>{101, 102, 103, 104, 108}));
     EXPECT_EQ(LeerTablaDeudores(), SegunLasRutinas(kHoy));
     EXPECT_TRUE(g.s.cajas.isEmpty()) << g.s.errores().join(u'\n').toStdString();
+}
+
+class DeudoresConDisco : public ConDiscoConFallos, public PruebaDeudores {};
+
+// Whichever sync of the rebuild the disk fails, the answer is what the file holds: the table is the
+// rebuild when it answers true, the earlier table when false.
+TEST_F(DeudoresConDisco, LaReconstruccionQueInformaEsLaQueQuedaEnElArchivo)
+{
+    const QList<int> antes{102}, nueva{101, 102, 103, 104, 108};
+    bool completa = false;
+    int noGrabadas = 0, grabadasConError = 0;
+    for (int n = 1; n <= 80 && !completa; ++n) {
+        SCOPED_TRACE(testing::Message() << "falla la sincronizacion " << n);
+        ASSERT_TRUE(CargarTablaDeudores(Busqueda(CriterioDeudores::PorCuotasAdeudadas, "2")));
+        ASSERT_EQ(creditosDeLaTabla(), antes);
+        g.s.cajas.clear();
+        disco.armar(DiscoConFallos::Sincronizacion, n);
+        const bool grabada = CargarTablaDeudores(Busqueda(CriterioDeudores::PorCuotasAdeudadas, "1"));
+        disco.desarmar();
+        completa = !disco.disparo();
+        if (!completa) ++(grabada ? grabadasConError : noGrabadas);
+        base.abrir();
+        EXPECT_EQ(creditosDeLaTabla(), grabada ? nueva : antes);
+    }
+    EXPECT_TRUE(completa);
+    EXPECT_GT(noGrabadas, 0);
+    // A sync after the engine's commit point: the rebuild is in the file although COMMIT failed.
+    EXPECT_GT(grabadasConError, 0);
 }

@@ -5,11 +5,14 @@
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/DiscoConFallos.h"
+#include "tests/support/EsquemasAjenos.h"
 #include "tests/support/ServiciosGrabadora.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
@@ -63,8 +66,8 @@ TEST_F(Respaldo, LaCopiaAbreConLaClaveYNoSinElla)
     const QString archivo = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
     ASSERT_TRUE(CopiarBaseDatos(archivo, false, clave));
     EXPECT_EQ(clientesEn(archivo), 1);
-    EXPECT_NO_THROW(dao::VerifyCopy(archivo, clave, TablasFiduna()));
-    EXPECT_THROW(dao::VerifyCopy(archivo, u"otra"_s, TablasFiduna()), dao::Exception);
+    EXPECT_NO_THROW(dao::VerifyCopy(archivo, clave, *BaseDatos));
+    EXPECT_THROW(dao::VerifyCopy(archivo, u"otra"_s, *BaseDatos), dao::Exception);
     QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.read(16).startsWith("SQLite format 3"));
@@ -190,6 +193,107 @@ TEST_F(Respaldo, UnArchivoQueNoEsUnaCopiaSeRechazaSinTocarLaBase)
         EXPECT_EQ(f.readAll(), bytes);
     }
     EXPECT_TRUE(QDir(QFileInfo(RutaBaseDatos).absolutePath()).entryList({u"antes-de-restaurar-*"_s}).isEmpty());
+}
+
+// A copy with the program's tables from another version of them is refused, named as not a backup of
+// this version, before anything is written; the open database keeps its data.
+TEST_F(Respaldo, UnaCopiaDeOtraVersionNoSeRestaura)
+{
+    agregarCliente(1);
+    for (const EsquemaAjeno& c : EsquemasAjenos()) {
+        SCOPED_TRACE(c.nombre);
+        const QString copia = destino.filePath(QString::fromLatin1(c.nombre) + u".mdb"_s);
+        ASSERT_TRUE(CopiarBaseDatos(copia, false, clave));
+        AlterarArchivo(copia, clave, c.sql);
+        const QString motivo = u"no es una copia de seguridad de esta versión de Fiduna: "_s + QString::fromUtf8(c.motivo);
+        try {
+            dao::VerifyCopy(copia, clave, *BaseDatos);
+            ADD_FAILURE() << "la copia pasó";
+        } catch (const dao::Exception& e) {
+            EXPECT_TRUE(e.description().contains(motivo)) << e.description().toStdString();
+        }
+        g.s.cajas.clear();
+        g.s.responder(true);
+        EXPECT_FALSE(RestaurarBaseDatos(copia, false, clave));
+        const QStringList avisos = g.s.textos(CajaGrabada::Alerta);
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos[0].contains(motivo)) << avisos[0].toStdString();
+        EXPECT_EQ(bd.contar(u"clientes"_s), 1);
+        EXPECT_EQ(bd.consultar(u"PRAGMA integrity_check"_s)->Fields(0).toText(), u"ok"_s);
+    }
+    EXPECT_TRUE(QDir(QFileInfo(RutaBaseDatos).absolutePath()).entryList({u"antes-de-restaurar-*"_s}).isEmpty());
+}
+
+// A copy cut short (the program killed while it wrote, in the backup's folder or in the restore's
+// safety copy beside the database) leaves its hidden partial files; the next copy into that folder
+// removes them, and nothing else.
+TEST_F(Respaldo, LosArchivosDeUnaCopiaACortoSeBorranAntesDeLaSiguiente)
+{
+    const QString carpetaBase = QFileInfo(RutaBaseDatos).absolutePath();
+    const QStringList restos{u".antes-de-restaurar-01-03-2027-101500.mdb.parcial-1f2e3d"_s,
+                             u".antes-de-restaurar-01-03-2027-101500.mdb.parcial-1f2e3d-journal"_s,
+                             u".Backup-Fiduna-01-03-2027.mdb.parcial-a0"_s};
+    const QStringList ajenos{u"notas.parcial-1"_s, u".oculto"_s, u".x.mdb.parcial-nohex"_s};
+    for (const QString& carpeta : {destino.path(), carpetaBase})
+        for (const QString& n : restos + ajenos) {
+            QFile f(QDir(carpeta).filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("a medio copiar");
+        }
+    auto quedan = [](const QString& carpeta, const QString& n) { return QFileInfo::exists(QDir(carpeta).filePath(n)); };
+
+    const QString copia = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    ASSERT_TRUE(CopiarBaseDatos(copia, false, clave));
+    for (const QString& n : restos) EXPECT_FALSE(quedan(destino.path(), n)) << n.toStdString();
+    for (const QString& n : restos) EXPECT_TRUE(quedan(carpetaBase, n)) << n.toStdString();  // another folder
+
+    g.s.responder(true);
+    ASSERT_TRUE(RestaurarBaseDatos(copia, false, clave));
+    for (const QString& n : restos) EXPECT_FALSE(quedan(carpetaBase, n)) << n.toStdString();
+    for (const QString& carpeta : {destino.path(), carpetaBase})
+        for (const QString& n : ajenos) EXPECT_TRUE(quedan(carpeta, n)) << n.toStdString();
+}
+
+// A copy taken during a save would hold rows that the save may still roll back.
+TEST_F(Respaldo, NoSeCopiaConUnaGrabacionEnCurso)
+{
+    EspacioTrabajo->BeginTrans();
+    agregarCliente(1);
+    const QString copia = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    EXPECT_FALSE(CopiarBaseDatos(copia, false, clave));
+    EspacioTrabajo->Rollback();
+    ASSERT_EQ(g.s.textos(CajaGrabada::Alerta).size(), 1);
+    EXPECT_TRUE(g.s.textos(CajaGrabada::Alerta)[0].contains(u"Hay una grabación en curso"_s));
+    EXPECT_TRUE(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The copy and the restore go through the open connection: the file stays locked, and another program
+// still cannot read it, nor write it.
+TEST_F(Respaldo, OtroProcesoSigueSinPoderAbrirLaBaseDespuesDeCopiarYRestaurar)
+{
+    const QString shell = QStandardPaths::findExecutable(u"sqlcipher"_s);
+    if (shell.isEmpty()) GTEST_SKIP() << "sqlcipher no está instalado";
+    agregarCliente(1);
+    const QString copia = RutaEnCarpeta(destino.path(), ObtenerNombreBackup());
+    auto otroProceso = [&] {
+        QProcess otro;
+        otro.start(shell, {RutaBaseDatos});
+        otro.write("PRAGMA key='" + clave.toUtf8() + "';\nSELECT 'leidos', count(*) FROM clientes;\n");
+        otro.closeWriteChannel();
+        otro.waitForFinished(15000);
+        return QString::fromUtf8(otro.readAllStandardOutput() + otro.readAllStandardError());
+    };
+    ASSERT_TRUE(CopiarBaseDatos(copia, false, clave));
+    QString salida = otroProceso();
+    EXPECT_TRUE(salida.contains(u"locked"_s)) << salida.toStdString();
+    EXPECT_FALSE(salida.contains(u"leidos"_s)) << salida.toStdString();
+    g.s.responder(true);
+    ASSERT_TRUE(RestaurarBaseDatos(copia, false, clave));
+    salida = otroProceso();
+    EXPECT_TRUE(salida.contains(u"locked"_s)) << salida.toStdString();
+    EXPECT_FALSE(salida.contains(u"leidos"_s)) << salida.toStdString();
+    agregarCliente(2);  // and the program goes on with it
+    EXPECT_EQ(bd.contar(u"clientes"_s), 2);
 }
 
 // A disk that fails at any single write or sync of the restore (its safety copy, the check of the

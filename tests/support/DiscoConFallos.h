@@ -28,3 +28,9 @@ public:
     // Operations of the armed kind seen since armar().
     int cuenta() const;
 };
+
+// A fixture's first base, so the failing disk is in place before the fixture's database opens:
+//   class ClientesConDisco : public ConDiscoConFallos, public ClientesDePrueba {};
+struct ConDiscoConFallos {
+    DiscoConFallos disco;
+};

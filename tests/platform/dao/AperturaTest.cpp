@@ -3,6 +3,7 @@
 
 #include "platform/dao/Copy.h"
 #include "tests/support/BaseDatosDePrueba.h"
+#include "tests/support/EsquemasAjenos.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -219,7 +220,7 @@ TEST_P(Rechazo, SeRechazaConSuTextoYElArchivoQuedaIntacto)
     try {
         dao::Database* db = ws->OpenDatabase(bd.rutaBase(), true, false, BaseDatosDePrueba::clave());
         const QString copia = QDir(bd.carpeta()).filePath(QStringLiteral("copia.mdb"));
-        dao::BackupTo(*db, copia, BaseDatosDePrueba::clave(), {QStringLiteral("clientes")});
+        dao::BackupTo(*db, copia, BaseDatosDePrueba::clave());
         // A save before the move, as in a real run: the engine then keeps its journal open and no
         // longer looks at the file by itself.
         ws->BeginTrans();
@@ -244,7 +245,7 @@ TEST_P(Rechazo, SeRechazaConSuTextoYElArchivoQuedaIntacto)
             EXPECT_EQ(e.number(), c.numero);
         }
         try {
-            dao::RestoreFrom(*db, copia, BaseDatosDePrueba::clave(), {QStringLiteral("clientes")});
+            dao::RestoreFrom(*db, copia, BaseDatosDePrueba::clave());
             ADD_FAILURE() << "restauró la copia";
         } catch (const dao::Exception& e) {
             EXPECT_EQ(e.number(), c.numero);
@@ -277,3 +278,26 @@ TEST_P(Rechazo, SeRechazaConSuTextoYElArchivoQuedaIntacto)
 
 INSTANTIATE_TEST_SUITE_P(Apertura, Rechazo, ::testing::ValuesIn(casosRechazo),
                          [](const ::testing::TestParamInfo<CasoRechazo>& i) { return std::string(i.param.nombre); });
+
+// A file with the program's tables from another version of them is refused at the opening, naming the
+// first difference (schema version, a missing or unknown column, a column of another type), and keeps
+// its bytes: the program would otherwise fail on every screen.
+namespace {
+class EsquemaDeOtraVersion : public ::testing::TestWithParam<EsquemaAjeno> {};
+}
+
+TEST_P(EsquemaDeOtraVersion, SeRechazaNombrandoLaDiferencia)
+{
+    BaseDatosDePrueba bd(BaseDatosDePrueba::SoloTablas, BaseDatosDePrueba::Cerrada);
+    AlterarArchivo(bd.rutaBase(), BaseDatosDePrueba::clave(), GetParam().sql);
+    const QByteArray antes = bytesDe(bd.rutaBase());
+    const Resultado r = abrir(bd.rutaBase(), BaseDatosDePrueba::clave());
+    EXPECT_EQ(r.numero, SQLITE_NOTADB);
+    EXPECT_EQ(r.descripcion, QStringLiteral("El archivo %1 no es una base de datos de esta versión de Fiduna: %2")
+                                 .arg(QDir::toNativeSeparators(bd.rutaBase()), QString::fromUtf8(GetParam().motivo)))
+        << r.descripcion.toStdString();
+    EXPECT_EQ(bytesDe(bd.rutaBase()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Apertura, EsquemaDeOtraVersion, ::testing::ValuesIn(EsquemasAjenos()),
+                         [](const ::testing::TestParamInfo<EsquemaAjeno>& i) { return std::string(i.param.nombre); });
