@@ -208,8 +208,11 @@ void TextosEnteros::consultaDeCreditos()
     for (int modo = 0; modo < f->ComboOpciones->count(); ++modo) {
         elegir(f->ComboOpciones, modo);
         ASSERT_EQ(f->ComboOpciones->currentIndex(), modo);
-        if (modo == 0) EntregarCliente(u"CONSULTARCREDITOS"_s, 1, u"PEREZ JUAN"_s);
         const QString nombre = f->ComboOpciones->itemText(modo);
+        if (modo == 0) {
+            medir(f, nombre + u", asking for a client"_s);
+            EntregarCliente(u"CONSULTARCREDITOS"_s, 1, u"PEREZ JUAN"_s);
+        }
         medir(f, nombre + u", no credit"_s);
         if (f->lvCreditos->rowCount() > 0) {
             clickRow(*f->lvCreditos, 0);
