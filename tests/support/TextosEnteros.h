@@ -183,6 +183,9 @@ private:
         const int alto_ = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
         alto(l, texto, alto_, l->height());
         contar(l, texto);
+        // A wrapping label breaks only where it can: its longest unbroken part must fit a line.
+        if (l->wordWrap() && l->minimumSizeHint().width() > l->width())
+            medida.cortados << QStringLiteral("%1: \"%2\" (%3 px)").arg(nombre(l), texto).arg(l->minimumSizeHint().width() - l->width());
         if (!l->wordWrap()) {
             // Where the text starts depends on its alignment; the part past the parent's edge is lost.
             const int necesario = l->sizeHint().width();
