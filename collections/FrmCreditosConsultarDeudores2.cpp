@@ -47,7 +47,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
 {
     setObjectName(u"FrmCreditosConsultarDeudores2"_s);
     setWindowTitle(u"Consultar Deudores de Cuotas en Mora"_s);
-    setSizeTw(8445, 8100);
+    setSizeTw(8445, 8475);
     setBackColor(this, kFondo);
 
     auto marco = [this](const char* nombre, const QString& caption, int x, int y, int w, int h) {
@@ -67,7 +67,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
         return t;
     };
 
-    Frame4 = marco("Frame4", u"Opciones de busqueda:"_s, 120, 60, 3135, 795);
+    Frame4 = marco("Frame4", u"Opciones de busqueda:"_s, 120, 60, 3135, 1170);
     ComboOpciones = make<DropDownList>(u"ComboOpciones"_s, Frame4);
     placeTw(ComboOpciones, 120, 330, 2895, 315);
     for (CriterioDeudores c : {CriterioDeudores::PorCliente, CriterioDeudores::PorCuotasAdeudadas,
@@ -75,9 +75,10 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
         ComboOpciones->addItem(TextoCriterio(c));
     ComboOpciones->setToolTip(u"Seleccione el tipo de consulta"_s);
 
-    // The four criterion frames share one place; the criterion shows one of them.
-    FrameCliente = marco("FrameCliente", u"Cliente:"_s, 3360, 60, 4965, 795);
-    TxtCliente = caja("TxtCliente", FrameCliente, 120, 330, 2220, 315);
+    // The four criterion frames share one place; the criterion shows one of them. The client's request
+    // to choose takes the frame's whole width, its button the line below.
+    FrameCliente = marco("FrameCliente", u"Cliente:"_s, 3360, 60, 4965, 1170);
+    TxtCliente = caja("TxtCliente", FrameCliente, 120, 330, 4725, 315);
     TxtCliente->setText(kPromptClienteDeudores);
     setTag(TxtCliente, u"NO"_s);
     TxtCliente->setLocked(true);
@@ -85,10 +86,10 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     TxtCliente->setToolTip(u"Nombre del cliente a consultar"_s);
     GGCmdSeleccionarCliente = make<GradientButton>(u"GGCmdSeleccionarCliente"_s, FrameCliente,
                                                    u"Seleccione un cliente..."_s, GradientButton::Preset::Blue);
-    placeTw(GGCmdSeleccionarCliente, 2400, 300, 2445, 375);
+    placeTw(GGCmdSeleccionarCliente, 2400, 705, 2445, 375);
     GGCmdSeleccionarCliente->setToolTip(u"Permite seleccionar un cliente desde una lista"_s);
 
-    FrameMasiva = marco("FrameMasiva", u"Que adeudan mas de:"_s, 3360, 60, 4965, 795);
+    FrameMasiva = marco("FrameMasiva", u"Que adeudan mas de:"_s, 3360, 60, 4965, 1170);
     TxtCuotas = caja("TxtCuotas", FrameMasiva, 120, 330, 495, 315);
     TxtCuotas->setText(u"1"_s);
     setTag(TxtCuotas, u"no"_s);
@@ -100,7 +101,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     placeTw(UpDown1, 615, 330, 255, 315);
     Label2 = etiqueta("Label2", FrameMasiva, u"cuotas por credito"_s, 960, 360, 2400, 255);
 
-    FrameDiasMora = marco("FrameDiasMora", u"Que tienen Dias de mora mayores a:"_s, 3360, 60, 4965, 795);
+    FrameDiasMora = marco("FrameDiasMora", u"Que tienen Dias de mora mayores a:"_s, 3360, 60, 4965, 1170);
     TxtDiasMora = caja("TxtDiasMora", FrameDiasMora, 120, 330, 735, 315);
     TxtDiasMora->setText(u"1"_s);
     setTag(TxtDiasMora, u"no"_s);
@@ -110,7 +111,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     placeTw(UpDown2, 855, 330, 255, 315);
     Label1 = etiqueta("Label1", FrameDiasMora, u"Por credito"_s, 1200, 360, 2400, 255);
 
-    FrameImporte = marco("FrameImporte", u"Que adeudan mas de:"_s, 3360, 60, 4965, 795);
+    FrameImporte = marco("FrameImporte", u"Que adeudan mas de:"_s, 3360, 60, 4965, 1170);
     TxtImporteMora = caja("TxtImporteMora", FrameImporte, 120, 330, 1335, 315);
     TxtImporteMora->setMaxLength(7);
     TxtImporteMora->setAlignment(Qt::AlignRight);
@@ -118,7 +119,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     Label4 = etiqueta("Label4", FrameImporte, u"$ por credito"_s, 1560, 360, 2400, 255);
     for (QGroupBox* f : {FrameMasiva, FrameDiasMora, FrameImporte}) setForeColor(f, QColor(colors::DarkBlue));
 
-    Frame3 = marco("Frame3", QString(), 120, 900, 5055, 555);
+    Frame3 = marco("Frame3", QString(), 120, 1275, 5055, 555);
     Label3 = etiqueta("Label3", Frame3, u"Deudas actualizadas a la fecha:"_s, 120, 180, 3210, 255);
     QFont negrita = Label3->font();
     negrita.setBold(true);
@@ -127,13 +128,13 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     placeTw(DTPicker1, 3375, 150, 1575, 315);
     DTPicker1->setToolTip(u"Fecha de consulta de deudas"_s);
 
-    Frame1 = marco("Frame1", QString(), 5280, 900, 3045, 555);
+    Frame1 = marco("Frame1", QString(), 5280, 1275, 3045, 555);
     GGCmdBuscarDeudas = make<GradientButton>(u"GGCmdBuscarDeudas"_s, Frame1, u"Consultar deudores"_s,
                                              GradientButton::Preset::Green);
     placeTw(GGCmdBuscarDeudas, 120, 120, 2805, 375);
     GGCmdBuscarDeudas->setToolTip(u"Ejecuta la consulta buscando deudores"_s);
 
-    Frame2 = marco("Frame2", u"Lista de deudores agrupados por credito:"_s, 120, 1500, 8205, 3060);
+    Frame2 = marco("Frame2", u"Lista de deudores agrupados por credito:"_s, 120, 1875, 8205, 3060);
     lvdeudores = make<ReportListView>(u"lvdeudores"_s, Frame2);
     placeTw(lvdeudores, 120, 270, 7965, 2295);
     lvdeudores->setSortable(true);  // the one list the operator sorts
@@ -159,7 +160,7 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     TxtContador1->setToolTip(u"Cantidad total de deudores"_s);
     TxtImporteTotal->setToolTip(u"Importe total de las deudas"_s);
 
-    Frame5 = marco("Frame5", u"Lista de cuotas en mora:"_s, 120, 4620, 8205, 2415);
+    Frame5 = marco("Frame5", u"Lista de cuotas en mora:"_s, 120, 4995, 8205, 2415);
     Lvcuotas = make<ReportListView>(u"Lvcuotas"_s, Frame5);
     placeTw(Lvcuotas, 120, 270, 7965, 2025);
     Lvcuotas->setColumns({{QString(), 0},
@@ -180,16 +181,16 @@ FrmCreditosConsultarDeudores2::FrmCreditosConsultarDeudores2()
     };
     const auto teal = GradientButton::Preset::Teal;
     GGCmdImprimirCarta = boton("GGCmdImprimirCarta", u"Imprimir carta reclamo"_s, u"Imprime la carta reclamo"_s,
-                               120, 7140, teal);
+                               120, 7515, teal);
     GGCmdImprimirDeudores = boton("GGCmdImprimirDeudores", u"Listado de deudores"_s, u"Imprime los deudores"_s,
-                                  2895, 7140, teal);
+                                  2895, 7515, teal);
     GGCmdExportarDeudores = boton("GGCmdExportarDeudores", u"Exportar deudores a excel"_s,
-                                  u"Exporta los deudores a una planilla excel"_s, 5670, 7140, teal);
-    GGCmdLibreDeuda = boton("GGCmdLibreDeuda", u"Imprimir libre deuda"_s, u"Imprime el libre deuda"_s, 120, 7620,
+                                  u"Exporta los deudores a una planilla excel"_s, 5670, 7515, teal);
+    GGCmdLibreDeuda = boton("GGCmdLibreDeuda", u"Imprimir libre deuda"_s, u"Imprime el libre deuda"_s, 120, 7995,
                             teal);
     GGCmdImprimirCuotas = boton("GGCmdImprimirCuotas", u"Imprimir cuotas adeudadas"_s,
-                                u"Imprime las cuotas adeudadas"_s, 2895, 7620, teal);
-    GGCmdCerrar = boton("GGCmdCerrar", u"Cerrar pantalla"_s, u"Cierra la pantalla"_s, 5670, 7620,
+                                u"Imprime las cuotas adeudadas"_s, 2895, 7995, teal);
+    GGCmdCerrar = boton("GGCmdCerrar", u"Cerrar pantalla"_s, u"Cierra la pantalla"_s, 5670, 7995,
                         GradientButton::Preset::Green);
     // Actions not offered on this screen stay off.
     for (GradientButton* b :

@@ -31,6 +31,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -208,8 +209,11 @@ void TextosEnteros::consultaDeCreditos()
     for (int modo = 0; modo < f->ComboOpciones->count(); ++modo) {
         elegir(f->ComboOpciones, modo);
         ASSERT_EQ(f->ComboOpciones->currentIndex(), modo);
-        if (modo == 0) EntregarCliente(u"CONSULTARCREDITOS"_s, 1, u"PEREZ JUAN"_s);
         const QString nombre = f->ComboOpciones->itemText(modo);
+        if (modo == 0) {
+            medir(f, nombre + u", asking for a client"_s);
+            EntregarCliente(u"CONSULTARCREDITOS"_s, 1, u"PEREZ JUAN"_s);
+        }
         medir(f, nombre + u", no credit"_s);
         if (f->lvCreditos->rowCount() > 0) {
             clickRow(*f->lvCreditos, 0);
@@ -289,4 +293,27 @@ TEST_F(TextosEnteros, CadaTextoDeCadaPantallaEnCadaModoSeLeeEnteroYApagadoSeLee)
                 static_cast<long long>(distintosApagados.size()));
     EXPECT_TRUE(cortados.isEmpty()) << "cut:\n" << cortados.join(u'\n').toStdString();
     EXPECT_TRUE(apagados.isEmpty()) << "below 3:1:\n" << apagados.join(u'\n').toStdString();
+}
+
+TEST(MedidaDeTextos, LaParteMasLargaDeUnaEtiquetaQueParteYElPedidoDeUnaCajaBloqueadaDebenCaber)
+{
+    // A wrapping label breaks only at its spaces (and after "/" or "-"); a locked box does not scroll its request.
+    QWidget pantalla;
+    pantalla.resize(400, 200);
+    auto* etiqueta = new QLabel(u"Se grabó en Carpeta_de_las_copias_de_seguridad_de_la_empresa."_s, &pantalla);
+    etiqueta->setObjectName(u"etiqueta"_s);
+    etiqueta->setWordWrap(true);
+    etiqueta->setGeometry(0, 0, 120, 120);
+    auto* caja = new widgets::TextBox(&pantalla);
+    caja->setObjectName(u"caja"_s);
+    caja->setLocked(true);
+    caja->setText(u"Seleccione un cliente pulsando el boton azul >"_s);
+    caja->setGeometry(0, 130, 150, 24);
+    const MedidaTextos corta = MedirTextos(&pantalla);
+    ASSERT_EQ(corta.cortados.size(), 2) << corta.cortados.join(u'\n').toStdString();
+    EXPECT_TRUE(corta.cortados[0].startsWith(u"etiqueta:"_s) || corta.cortados[1].startsWith(u"etiqueta:"_s));
+
+    etiqueta->resize(400, 120);
+    caja->resize(400, 24);
+    EXPECT_TRUE(MedirTextos(&pantalla).cortados.isEmpty()) << MedirTextos(&pantalla).cortados.join(u'\n').toStdString();
 }

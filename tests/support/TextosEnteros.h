@@ -4,9 +4,9 @@
 // when it wraps), a check box's or option's text its width, a push button's caption its face (a
 // gradient button's in bold where the mouse over an enabled one makes it bold), a frame's title its
 // frame, a tab's text its tab, every entry of a drop-down list the closed box, a date box the widest
-// date, a locked box its figure and, when that is an amount, the widest amount a portfolio reaches. A
-// widget that runs past its parent's edge cuts its text there too. A disabled text reaches a
-// contrast of 3:1 (the WCAG formula) against the colour it is painted on.
+// date, a locked box its figure or its request to choose and, when that is an amount, the widest
+// amount a portfolio reaches. A widget that runs past its parent's edge cuts its text there too. A
+// disabled text reaches a contrast of 3:1 (the WCAG formula) against the colour it is painted on.
 //
 //   ComprobarTextosEnteros(pantalla);               // every fault as a failure
 //   const MedidaTextos m = MedirTextos(pantalla);   // the figures: texts, cut, below 3:1
@@ -183,6 +183,9 @@ private:
         const int alto_ = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
         alto(l, texto, alto_, l->height());
         contar(l, texto);
+        // A wrapping label breaks only where it can: its longest unbroken part must fit a line.
+        if (l->wordWrap() && l->minimumSizeHint().width() > l->width())
+            medida.cortados << QStringLiteral("%1: \"%2\" (%3 px)").arg(nombre(l), texto).arg(l->minimumSizeHint().width() - l->width());
         if (!l->wordWrap()) {
             // Where the text starts depends on its alignment; the part past the parent's edge is lost.
             const int necesario = l->sizeHint().width();
@@ -285,11 +288,13 @@ private:
         // Entries inside date boxes and lists are measured with them.
         if (qobject_cast<const QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<const QComboBox*>(e->parentWidget()))
             return;
-        // Locked boxes that show figures; the other texts of a locked box scroll like a typed one.
+        // Locked boxes that show figures, and those that ask the operator to choose ("Seleccione un
+        // cliente pulsando el boton azul >"); the other texts of a locked box scroll like a typed one.
         static const QRegularExpression cifra(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
         static const QRegularExpression importe(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+        static const QRegularExpression pide(QStringLiteral("^\\s*Seleccione\\b"));
         QString texto = e->text();
-        if (!e->isReadOnly() || !cifra.match(texto).hasMatch()) return;
+        if (!e->isReadOnly() || !(cifra.match(texto).hasMatch() || pide.match(texto).hasMatch())) return;
         int necesario = e->fontMetrics().horizontalAdvance(texto);
         if (importe.match(texto).hasMatch() && e->fontMetrics().horizontalAdvance(kCifraMasAncha) > necesario) {
             texto = kCifraMasAncha;

@@ -155,6 +155,19 @@ void FotografiarCajas(const Guardar& guardar)
                 [] { MsgE(QStringLiteral("Debe ingresar el importe recibido del cliente")); });
     Fotografiar(guardar, QStringLiteral("MsgOK-FrmMensajeOk"),
                 [] { MsgOK(QStringLiteral("Los datos se guardaron correctamente")); });
+    // The longest texts: a restore's, with its paths.
+    Fotografiar(guardar, QStringLiteral("MsgOK-FrmMensajeOk-restauracion"), [] {
+        MsgOK(QStringLiteral("La base de datos se restauró desde /tmp/fiduna-restauracion-Xq81Zt/copias/"
+                             "Backup-Fiduna-01-01-2027-181200.mdb.\rLos datos anteriores quedaron en "
+                             "/home/operador/Fiduna/datos/antes-de-restaurar-01-01-2027-181200.mdb."));
+    });
+    Fotografiar(guardar, QStringLiteral("MsgE-restauracion"), [] {
+        MsgE(QStringLiteral("La base de datos se restauró desde /tmp/fiduna-restauracion-Xq81Zt/copias/"
+                            "Backup-Fiduna-01-01-2027-181200.mdb, pero el disco informó un error al terminar:\r"
+                            "disk I/O error.\rNo la restaure de nuevo; haga una copia de seguridad cuanto antes. Los "
+                            "datos anteriores quedaron en /home/operador/Fiduna/datos/"
+                            "antes-de-restaurar-01-01-2027-181200.mdb."));
+    });
     Fotografiar(guardar, QStringLiteral("MostrarError"), [] {
         try {
             BaseDatos->Execute(QStringLiteral("UPDATE tabla_inexistente SET x = 1"));

@@ -2,6 +2,7 @@
 
 #include "core/pantallas/FrmMensajeOk.h"
 #include "core/pantallas/ServiciosQt.h"
+#include "tests/support/TextosEnteros.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,17 @@
 
 namespace {
 
+// The program's longest messages, with paths of the length a restore in a temporary folder gives.
+const QString kRutaLarga = QStringLiteral("/tmp/fiduna-restauracion-Xq81Zt/copias/Backup-Fiduna-01-01-2027-181200.mdb");
+const QString kPreviaLarga = QStringLiteral("/home/operador/Fiduna/datos/antes-de-restaurar-01-01-2027-181200.mdb");
+QString RestauradaConError()
+{
+    return QStringLiteral("La base de datos se restauró desde ") + kRutaLarga +
+           QStringLiteral(", pero el disco informó un error al terminar:\rdisk I/O error.\rNo la restaure de nuevo; haga "
+                          "una copia de seguridad cuanto antes. Los datos anteriores quedaron en ") +
+           kPreviaLarga + QStringLiteral(".");
+}
+
 struct CajaVista {
     QString titulo, texto;
     QMessageBox::Icon icono = QMessageBox::NoIcon;
@@ -22,6 +34,7 @@ struct CajaVista {
     QStringList textosBotones;
     QMessageBox::StandardButton porDefecto = QMessageBox::NoButton;
     Qt::TextFormat formato = Qt::AutoText;
+    MedidaTextos medida;
 };
 
 // Looks at the modal box once it is up, then answers it with `tecla`.
@@ -40,6 +53,7 @@ CajaVista responderCaja(Qt::Key tecla, const std::function<void()>& mostrar)
             vista.textosBotones << b->text();
         }
         if (box->defaultButton()) vista.porDefecto = box->standardButton(box->defaultButton());
+        vista.medida = MedirTextos(box);
         QTest::keyClick(box, tecla);
     });
     mostrar();
@@ -71,6 +85,29 @@ TEST(ServiciosQt, CadaCajaConSuTituloIconoYBoton)
         EXPECT_EQ(v.botones, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         EXPECT_EQ(v.textosBotones, QStringList{QStringLiteral("Aceptar")});
         EXPECT_EQ(v.porDefecto, QMessageBox::Ok);
+    }
+}
+
+TEST(ServiciosQt, CadaCajaMuestraEnteroElMensajeMasLargo)
+{
+    ServiciosQt s;
+    const QString mensajes[] = {
+        RestauradaConError(),
+        QStringLiteral("No se pudo comprobar si los datos se grabaron. El disco informó un error al confirmarlos: "
+                       "database or disk is full.\rRevise los datos en la pantalla antes de volver a grabarlos."),
+        QStringLiteral("El numero de recibo ya existe en la base de datos...¿Lo registra igual?"),
+    };
+    void (ServiciosQt::*const cajas[])(const QString&) = {&ServiciosQt::cajaError, &ServiciosQt::cajaInformacion,
+                                                          &ServiciosQt::cajaAlerta};
+    for (const QString& m : mensajes) {
+        SCOPED_TRACE(m.toStdString());
+        for (auto caja : cajas) {
+            const CajaVista v = responderCaja(Qt::Key_Return, [&] { (s.*caja)(m); });
+            ASSERT_GT(v.medida.textos, 0);
+            EXPECT_TRUE(v.medida.cortados.isEmpty()) << v.medida.cortados.join(u'\n').toStdString();
+        }
+        const CajaVista v = responderCaja(Qt::Key_Escape, [&] { s.cajaPregunta(m); });
+        EXPECT_TRUE(v.medida.cortados.isEmpty()) << v.medida.cortados.join(u'\n').toStdString();
     }
 }
 
@@ -151,4 +188,42 @@ TEST(FrmMensajeOk, ElAvisoSeCentraMuestraElTextoYEsperaAAceptar)
     EXPECT_EQ(texto, QStringLiteral("Los datos se grabaron\ncorrectamente"));
     const QPoint pantalla = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_LE((centro - pantalla).manhattanLength(), 2);
+}
+
+TEST(FrmMensajeOk, UnAvisoLargoSeLeeEnteroYLaVentanaCreceSoloLoQueNecesita)
+{
+    ServiciosQt s;
+    struct Caso {
+        QString texto;
+        bool crece;
+    } casos[] = {
+        {QStringLiteral("Los datos se guardaron correctamente"), false},
+        {QStringLiteral("La base de datos se restauró desde ") + kRutaLarga +
+             QStringLiteral(".\rLos datos anteriores quedaron en ") + kPreviaLarga + QStringLiteral("."),
+         true},
+        {QStringLiteral("La copia de seguridad se grabó y se verificó en ") + kRutaLarga +
+             QStringLiteral(".\rSe borraron 12 copias anteriores de esa carpeta."),
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        MedidaTextos medida;
+        QSize tamanio;
+        int bajoElTexto = 0;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<FrmMensajeOk*>(QApplication::activeModalWidget());
+            if (!f) return;
+            medida = MedirTextos(f);
+            tamanio = f->size();
+            bajoElTexto = f->CmdCerrar->y() - f->Label1->geometry().bottom();
+            f->CmdCerrar->click();
+        });
+        s.avisoExito(c.texto);
+        ASSERT_GT(medida.textos, 0);
+        EXPECT_TRUE(medida.cortados.isEmpty()) << medida.cortados.join(u'\n').toStdString();
+        EXPECT_EQ(tamanio.width(), 305);
+        if (c.crece) EXPECT_GT(tamanio.height(), 87);
+        else EXPECT_EQ(tamanio.height(), 87);
+        EXPECT_EQ(bajoElTexto, 56 - 41 + 1);  // the button keeps its distance below the text
+    }
 }
