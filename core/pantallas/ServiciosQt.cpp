@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -29,10 +31,24 @@ QMessageBox::StandardButton caja(QMessageBox::Icon icono, const QString& titulo,
         if (QAbstractButton* b = box.button(boton)) b->setText(QString::fromUtf8(texto));
     box.setDefaultButton(porDefecto);
     if (botones.testFlag(QMessageBox::No)) box.setEscapeButton(QMessageBox::No);
+    // A short message makes a box narrower than its title, which the window manager then cuts
+    // ("Mensaje ... firmacion"); a spacer keeps it as wide as the title needs.
+    if (auto* rejilla = qobject_cast<QGridLayout*>(box.layout()))
+        rejilla->addItem(new QSpacerItem(AnchoParaTitulo(titulo), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                         rejilla->rowCount(), 0, 1, rejilla->columnCount());
     return QMessageBox::StandardButton(box.exec());
 }
 
 }  // namespace
+
+int AnchoParaTitulo(const QString& titulo)
+{
+    // The title bar's face is the desktop's: the program's own, bold, is a fair measure; beside the text
+    // the bar holds the window's icon and its three buttons.
+    QFont negrita = QApplication::font();
+    negrita.setBold(true);
+    return QFontMetrics(negrita).horizontalAdvance(titulo) + 120;
+}
 
 QString TextoParaCaja(const QString& texto)
 {

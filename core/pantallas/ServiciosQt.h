@@ -18,3 +18,5 @@ public:
 
 // Message texts break lines with a carriage return; Qt's plain text wants a line feed.
 QString TextoParaCaja(const QString& texto);
+// The least width of a box whose title bar shows `titulo` whole.
+int AnchoParaTitulo(const QString& titulo);

@@ -35,6 +35,7 @@ struct CajaVista {
     QMessageBox::StandardButton porDefecto = QMessageBox::NoButton;
     Qt::TextFormat formato = Qt::AutoText;
     MedidaTextos medida;
+    int ancho = 0;
 };
 
 // Looks at the modal box once it is up, then answers it with `tecla`.
@@ -54,6 +55,7 @@ CajaVista responderCaja(Qt::Key tecla, const std::function<void()>& mostrar)
         }
         if (box->defaultButton()) vista.porDefecto = box->standardButton(box->defaultButton());
         vista.medida = MedirTextos(box);
+        vista.ancho = box->width();
         QTest::keyClick(box, tecla);
     });
     mostrar();
@@ -109,6 +111,22 @@ TEST(ServiciosQt, CadaCajaMuestraEnteroElMensajeMasLargo)
         const CajaVista v = responderCaja(Qt::Key_Escape, [&] { s.cajaPregunta(m); });
         EXPECT_TRUE(v.medida.cortados.isEmpty()) << v.medida.cortados.join(u'\n').toStdString();
     }
+}
+
+// A one-word message still leaves the title bar room for "Mensaje de confirmacion" whole.
+TEST(ServiciosQt, UnaCajaCortaEsTanAnchaComoSuTitulo)
+{
+    ServiciosQt s;
+    void (ServiciosQt::*const cajas[])(const QString&) = {&ServiciosQt::cajaError, &ServiciosQt::cajaInformacion,
+                                                          &ServiciosQt::cajaAlerta};
+    for (auto caja : cajas) {
+        const CajaVista v = responderCaja(Qt::Key_Return, [&] { (s.*caja)(QStringLiteral("Listo")); });
+        SCOPED_TRACE(v.titulo.toStdString());
+        EXPECT_GE(v.ancho, AnchoParaTitulo(v.titulo));
+    }
+    const CajaVista v = responderCaja(Qt::Key_Escape, [&] { s.cajaPregunta(QStringLiteral("¿Sí?")); });
+    EXPECT_EQ(v.titulo, QStringLiteral("Mensaje de confirmacion"));
+    EXPECT_GE(v.ancho, AnchoParaTitulo(v.titulo));
 }
 
 TEST(ServiciosQt, LaPreguntaTieneNoPreseleccionadoYEnterRespondeNo)
