@@ -125,6 +125,7 @@ struct Preparada {
     QStringList names;
     QList<FieldType> types;  // from the declared types
     QHash<QString, int> byName;  // lower-case name -> first column of that name
+    bool enUso = false;          // a reader (or an outer statement) is stepping through it
     ~Preparada() { sqlite3_finalize(st); }
 
     void leerForma()
@@ -163,6 +164,7 @@ struct Database::Statement {
         if (!st) return;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
+        forma->enUso = false;
         limite->ms = 0;
     }
 };
@@ -214,6 +216,9 @@ void Database::prepare(Statement& s, const QString& sql, const Params& params)
         detail::raiseLostTransaction();
     }
     std::shared_ptr<Preparada> p = cache_->statements.value(sql);
+    // The same text while a reader still steps through it: a statement of its own, not cached.
+    const bool propia = p && p->enUso;
+    if (propia) p.reset();
     sqlite3_stmt* st = p ? p->st : nullptr;
     if (!st) {
         const QByteArray text = sql.toUtf8();
@@ -228,9 +233,12 @@ void Database::prepare(Statement& s, const QString& sql, const Params& params)
         p = std::make_shared<Preparada>();
         p->st = st;
         p->leerForma();
-        if (cache_->statements.size() >= maxCachedStatements) cache_->clear();
-        cache_->statements.insert(sql, p);
+        if (!propia) {
+            if (cache_->statements.size() >= maxCachedStatements) cache_->clear();
+            cache_->statements.insert(sql, p);
+        }
     }
+    p->enUso = true;
     s.st = st;
     s.forma = p;
     s.limite = &cache_->limite;
@@ -281,6 +289,70 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const Par
         rs->rows_.append(std::move(row));
     }
     return rs;
+}
+
+struct Reader::Estado {
+    Database::Statement s;
+    QStringList names;
+    QList<FieldType> types;
+    QHash<QString, int> byName;
+    QString path;
+    sqlite3* db = nullptr;
+};
+
+std::unique_ptr<Reader> Database::OpenReader(const QString& sql, const Params& params, const ColumnTypes& types)
+{
+    auto e = std::make_unique<Reader::Estado>();
+    prepare(e->s, sql, params);
+    if (sqlite3_column_count(e->s.st) != e->s.forma->names.size()) e->s.forma->leerForma();
+    e->names = e->s.forma->names;
+    e->types = e->s.forma->types;
+    e->byName = e->s.forma->byName;
+    for (const auto& [col, given] : types) {
+        const int i = e->byName.value(col.toLower(), -1);
+        if (i >= 0) e->types[i] = given;
+    }
+    e->path = path_;
+    e->db = db_;
+    auto r = std::unique_ptr<Reader>(new Reader(std::move(e)));
+    r->step();
+    return r;
+}
+
+Reader::Reader(std::unique_ptr<Estado> e) : e_(std::move(e)) {}
+Reader::~Reader() = default;
+
+void Reader::step()
+{
+    const int rc = sqlite3_step(e_->s.st);
+    if (rc == SQLITE_ROW) return;
+    eof_ = true;
+    if (rc != SQLITE_DONE) detail::raiseEngine(e_->db, rc, e_->path);
+}
+
+void Reader::MoveNext()
+{
+    if (eof_) detail::raise(SQLITE_MISUSE, QStringLiteral("No hay un registro activo"));
+    step();
+}
+
+int Reader::FieldCount() const { return int(e_->names.size()); }
+QString Reader::FieldName(int i) const { return e_->names.at(i); }
+int Reader::indexOf(const QString& name) const { return e_->byName.value(name.toLower(), -1); }
+
+Value Reader::Fields(const QString& name) const
+{
+    const int i = indexOf(name);
+    if (i < 0) detail::raise(SQLITE_NOTFOUND, QStringLiteral("No se encontró el campo %1 en esta consulta").arg(name));
+    return Fields(i);
+}
+
+Value Reader::Fields(int index) const
+{
+    if (index < 0 || index >= e_->names.size())
+        detail::raise(SQLITE_NOTFOUND, QStringLiteral("No existe el campo número %1 en esta consulta").arg(index));
+    if (eof_) detail::raise(SQLITE_MISUSE, QStringLiteral("No hay un registro activo"));
+    return readValue(e_->s.st, index, e_->types.at(index), e_->names.at(index));
 }
 
 int Database::Execute(const QString& sql, const Params& params)
