@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QList>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class LineasDeCobro {
 public:
@@ -28,6 +30,11 @@ public:
     // Late-interest lines collected strictly after `desde` (none after an unset date).
     Importe moraCobradaDespuesDe(std::int32_t idcredito, std::int32_t numcuota, const QDate& desde) const;
     Importe total(std::int32_t idcredito, std::int32_t numcuota) const;
+    // parcial and moraCobradaDespuesDe of one installment in one look-up.
+    struct DeCuotaSumas {
+        Importe parcial, moraCobrada;
+    };
+    DeCuotaSumas sumas(std::int32_t idcredito, std::int32_t numcuota, const QDate& moraDesde) const;
     // Every line of the credit with an amount, also those that name no installment.
     Importe totalDelCredito(std::int32_t idcredito) const { return porCredito_.value(idcredito); }
     template <class F>
@@ -37,14 +44,17 @@ public:
     }
 
 private:
+    // Held flat, in installment order (each installment's lines in reading order): a list of the
+    // whole portfolio holds some 200,000 of them.
     struct Linea {
-        QDate fecha;
+        quint64 clave;
         Importe importe;
+        std::int32_t fecha;  // Julian day, 0 when not set
         bool comun;
     };
     static LineasDeCobro Leer(const QString& sql, const dao::Params& params);
-    const QList<Linea>* de(std::int32_t idcredito, std::int32_t numcuota) const;
+    std::pair<const Linea*, const Linea*> de(std::int32_t idcredito, std::int32_t numcuota) const;
 
-    QHash<quint64, QList<Linea>> porCuota_;
+    std::vector<Linea> lineas_;
     QHash<std::int32_t, Importe> porCredito_;
 };

@@ -20,17 +20,20 @@ namespace {
 
 using Paso = AdeudadoCuota;
 
-// The late-interest step for one unpaid installment at `fecha`, given its amount due.
+// The late-interest step for one unpaid installment at `fecha`, given its amount due; `Fila` is a
+// recordset or a reader on the installment's row.
+template <class Fila>
 Paso PasoDeMora(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota, Importe importeDebido,
-                const dao::Recordset& fila, const QDate& fecha)
+                const Fila& fila, const QDate& fecha)
 {
     return AdeudadoDeCuota(lineas, idcredito, numcuota, importeDebido, fila.Fields(u"fechacobromora"_s),
                            fila.Fields(u"fechavencimiento2"_s), fecha);
 }
 
 // Up to its first due date an installment owes its first amount; after it, the second.
-Paso PasoDeCuota(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota,
-                 const dao::Recordset& fila, const QDate& fecha)
+template <class Fila>
+Paso PasoDeCuota(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota, const Fila& fila,
+                 const QDate& fecha)
 {
     const bool primerVencimiento = fila.Fields(u"fechavencimiento1"_s).toDate() >= fecha;
     const Importe debido = fila.Fields(QString::fromLatin1(primerVencimiento ? "importe1" : "importe2")).toCurrency();
@@ -74,7 +77,8 @@ std::unique_ptr<dao::Recordset> CuotasEnMora(std::int32_t idcredito, const QDate
         {{u":c"_s, idcredito}, {u":d"_s, fecha}});
 }
 
-std::int32_t NumCuota(const dao::Recordset& fila) { return fila.Fields(u"numcuota"_s).toLong(); }
+template <class Fila>
+std::int32_t NumCuota(const Fila& fila) { return fila.Fields(u"numcuota"_s).toLong(); }
 
 // A date that is no date would be bound as Null (no installment overdue) or compare before every due
 // date: a fault, never a balance.
@@ -219,7 +223,7 @@ QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, c
 {
     Condicion abiertas = creditos;
     abiertas.y(QStringLiteral(SQL_CUOTA_ADEUDADA));
-    auto rs = BaseAbierta().OpenRecordset(
+    auto rs = BaseAbierta().OpenReader(
         u"SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
          ", creditos.fechafinalizacion AS fechafinalizacion, creditos.fechabloqueo AS fechabloqueo"
          " FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"

@@ -26,6 +26,7 @@
 #include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -115,6 +116,18 @@ void Pantalla(QString& s, const QString& titulo, FrmConsultarCreditos* f)
                                 f->TxtTotalGastos, f->TxtTotalSeguros, f->TxtTotalImpuestos, f->TxtTotalSellados,
                                 f->TxtTotalMora, f->TxtTotalCobrado, f->TxtImporteTotal})
         s += t->objectName() + u'=' + t->text() + u'\n';
+    // Every named control's enabling, visibility and check or caption.
+    QStringList controles;
+    for (const QWidget* w : f->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_s)) continue;
+        QString linea = w->objectName() + (w->isEnabled() ? u" on"_s : u" off"_s) +
+                        (w->isVisibleTo(f) ? u" visible"_s : u" oculto"_s);
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            linea += u' ' + b->text() + (b->isCheckable() ? (b->isChecked() ? u" [x]"_s : u" [ ]"_s) : u""_s);
+        controles << linea;
+    }
+    controles.sort();
+    s += controles.join(u'\n') + u'\n';
     for (int r = 0; r < f->lvCreditos->rowCount(); ++r) {
         QStringList celdas;
         for (int c = 0; c < 15; ++c) celdas << f->lvCreditos->cell(r, c);
