@@ -56,16 +56,18 @@ struct Entorno {
     CarteraGenerada cartera;
 };
 
-// One portfolio at a time: the benchmarks of a scale run together.
+// One portfolio at a time: the benchmarks of a scale run together. The last one is left to the
+// process's end (the data layer's own statics may go first).
 Entorno& entorno(int escala)
 {
-    static std::unique_ptr<Entorno> e;
+    static Entorno* e = nullptr;
     if (!e || e->escala != escala) {
         static bool registrado = false;
         if (!registrado) RegistrarPrograma();
         registrado = true;
-        e.reset();
-        e = std::make_unique<Entorno>(escala);
+        delete e;
+        e = nullptr;
+        e = new Entorno(escala);
     }
     return *e;
 }
@@ -319,7 +321,7 @@ int MemoriaApertura(int escala)
     auto* f = ScreenRegistry::instance().open<FrmConsultarCreditos>();
     const double pico = ProcMb("VmHWM:");
     const double despues = ProcMb("VmRSS:");
-    f->ComboOpciones->setListIndex(5);
+    f->ComboOpciones->setListIndex(4);
     f->ComboOpciones_Click();
     f->DTPicker1->setValue(kDesde);
     f->DTPicker2->setValue(kHasta);
@@ -327,6 +329,7 @@ int MemoriaApertura(int escala)
     const double cambio = ProcMb("VmRSS:");
     std::printf("memoria antes=%.1f pico=%.1f despues=%.1f pico_cambio=%.1f despues_cambio=%.1f cuotas=%d\n", antes,
                 pico - antes, despues - antes, pico2 - antes, cambio - antes, f->lvcuotas->rowCount());
+    std::fflush(stdout);
     f->closeScreen();
     return 0;
 }

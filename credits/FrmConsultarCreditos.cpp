@@ -434,9 +434,11 @@ void FrmConsultarCreditos::load()
     AtraparProcedimiento(u"Error cargando la pantalla de consulta de creditos"_s, [&] {
         RefrescarOpcionesSistema();
         LimpiarCampos(this);
-        ComboOpciones->setListIndex(1);
+        // The installment filters first (no credit is listed yet, so they fill nothing): the mode's
+        // refresh then reads both lists once.
         ComboOrden->setListIndex(0);
         ComboFiltroCreditos->setListIndex(0);
+        ComboOpciones->setListIndex(1);
     });
 }
 
@@ -549,8 +551,7 @@ void FrmConsultarCreditos::CargarListaCuotas()
         lvcuotas->removeAllRows();
         TxtContador2->setText(u"0"_s);
         if (!VerificarSeleccionLista(lvCreditos) || !DatosCuponOk(CheckCupon->isChecked(), QString())) return;
-        // While the Load has not yet chosen the range of credits it chooses it next, and that
-        // fill is the one that stays: the list of every credit is not read twice.
+        // Nothing to fill before the Load has chosen the range of credits.
         if (ComboFiltroCreditos->listIndex() < 0) return;
         const FiltroCreditos fc = filtroCreditos();
         const FiltroCuotas fq = filtroCuotas();

@@ -128,10 +128,12 @@ public:
     Value Fields(const QString& name) const;
     Value Fields(int index) const;
     Value operator[](const QString& name) const { return Fields(name); }
+    // A value of any row, wherever the current one is (a layout that reads its rows ahead).
+    Value ValueAt(int row, int index) const { return rows_.at(row).at(index); }
+    int indexOf(const QString& name) const;
 
 private:
     friend class Database;
-    int indexOf(const QString& name) const;
     QStringList names_;
     QList<FieldType> types_;  // declared (or given) type per column; Null when typed by storage
     QHash<QString, int> byName_;
