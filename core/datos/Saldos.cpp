@@ -223,6 +223,9 @@ QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, c
 {
     Condicion abiertas = creditos;
     abiertas.y(QStringLiteral(SQL_CUOTA_ADEUDADA));
+    // Read by place: some 150,000 rows of a whole portfolio.
+    enum { cIdcredito, cNumcuota, cImporte1, cImporte2, cVencimiento1, cVencimiento2, cFechacobromora, cFinalizacion,
+           cBloqueo };
     auto rs = BaseAbierta().OpenReader(
         u"SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
          ", creditos.fechafinalizacion AS fechafinalizacion, creditos.fechabloqueo AS fechabloqueo"
@@ -233,13 +236,19 @@ QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, c
     const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(creditos);
     QHash<std::int32_t, SaldosCredito> saldos;
     for (; !rs->AtEOF(); rs->MoveNext()) {
-        const std::int32_t idcredito = rs->Fields(u"idcredito"_s).toLong();
-        const Paso p = PasoDeCuota(lineas, idcredito, NumCuota(*rs), *rs, fecha);
+        const dao::Reader& r = *rs;
+        const std::int32_t idcredito = r.Fields(cIdcredito).toLong();
+        // The step of PasoDeCuota: up to its first due date the first amount, after it the second.
+        const bool primerVencimiento = r.Fields(cVencimiento1).toDate() >= fecha;
+        const dao::Value vencimiento2 = r.Fields(cVencimiento2);
+        const Paso p = AdeudadoDeCuota(lineas, idcredito, r.Fields(cNumcuota).toLong(),
+                                       r.Fields(primerVencimiento ? cImporte1 : cImporte2).toCurrency(),
+                                       r.Fields(cFechacobromora), vencimiento2, fecha);
         SaldosCredito& s = saldos[idcredito];
         s.saldo += p.saldo();
         // Late interest counts only on a current credit's installments past their second due date.
-        const bool vigente = rs->Fields(u"fechafinalizacion"_s).isNull() && rs->Fields(u"fechabloqueo"_s).isNull();
-        if (vigente && rs->Fields(u"fechavencimiento2"_s).toDate() < fecha) s.mora += p.mora;
+        const bool vigente = r.Fields(cFinalizacion).isNull() && r.Fields(cBloqueo).isNull();
+        if (vigente && vencimiento2.toDate() < fecha) s.mora += p.mora;
     }
     lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
     return saldos;
