@@ -14,7 +14,10 @@
 #include "collections/CobrosEntreFechas.h"
 #include "core/datos/CondicionesCuota.h"
 #include "core/datos/Conexion.h"
+#include "core/datos/FigurasDeListas.h"
 #include "core/datos/Opciones.h"
+#include "core/datos/Saldos.h"
+#include "core/servicios/Servicios.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "credits/ConsultaCreditos.h"
 #include "credits/FrmConsultarCreditos.h"
@@ -277,6 +280,24 @@ void BM_ImpresionListaClientes(benchmark::State& state)
     state.counters["paginas"] = paginas;
     Razon(state, "clientes", ms);
 }
+
+// The client print's pieces: its rows, their balances in one pass, and the layout of a document.
+void BM_PiezasListaClientes(benchmark::State& state)
+{
+    entorno(1);
+    Medir(state, [&] {
+        switch (state.range(0)) {
+        case 0: benchmark::DoNotOptimize(CargarRecClientes(CriterioTodos())); break;
+        case 1: benchmark::DoNotOptimize(SaldosDeClientes(0, 1 << 30)); break;
+        case 2: {
+            const FiltroCuotas q;
+            benchmark::DoNotOptimize(LeerListaCreditos({ModoConsulta::Vigentes, 0, {}, {}, false, false}, Hoy(), &q));
+            break;
+        }
+        }
+    });
+}
+BENCHMARK(BM_PiezasListaClientes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_AnclaListaCreditos(benchmark::State& state)
 {

@@ -226,7 +226,7 @@ ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy, const
     ListaCreditos lista;
     QHash<std::int32_t, SaldosCredito> saldos;
     if (cuotas && UnaPasada(f, *cuotas)) {
-        const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(f, *cuotas));
+        const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(f, *cuotas), true);
         auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(f, *cuotas, hoy, lineas, &saldos));
         lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
         lista.cuotas = {std::move(filas), f, *cuotas, hoy};

@@ -73,6 +73,7 @@ struct CuotaListada {
     std::optional<std::int32_t> numfactura;
     Importe saldo, mora;
 };
+Q_DECLARE_TYPEINFO(CuotaListada, Q_RELOCATABLE_TYPE);
 struct TotalesCreditos {
     Importe capital, interes, gastos, seguros, impuestos, sellados, mora, cobrado, saldo;
 };

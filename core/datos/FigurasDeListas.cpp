@@ -19,7 +19,7 @@ QHash<std::int32_t, Importe> SaldosDeClientes(std::int32_t desde, std::int32_t h
     // The client's balance adds its current credits' balances at today's date.
     Condicion vigentes = Rango(u"creditos.idcliente"_s, desde, hasta);
     vigentes.y(u"creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL"_s);
-    const QHash<std::int32_t, SaldosCredito> saldos = SaldosDeCreditos(vigentes, Hoy());
+    const QHash<std::int32_t, SaldosCredito> saldos = SaldosDeCreditos(vigentes, Hoy(), true);
     auto rs = BaseAbierta().OpenReader(u"SELECT creditos.idcredito, creditos.idcliente"
                                         " FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"_s +
                                            vigentes.donde(),
@@ -36,7 +36,7 @@ QHash<std::int32_t, FigurasCredito> FigurasDeCreditos(std::int32_t desde, std::i
 {
     const QDate hoy = Hoy();
     const Condicion rango = Rango(u"creditos.idcredito"_s, desde, hasta);
-    const QHash<std::int32_t, SaldosCredito> saldos = SaldosDeCreditos(rango, hoy);
+    const QHash<std::int32_t, SaldosCredito> saldos = SaldosDeCreditos(rango, hoy, true);
     // The counts and the last collection as their routines ask for them, per credit.
     Condicion c = rango;
     auto rs = BaseAbierta().OpenReader(

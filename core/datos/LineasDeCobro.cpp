@@ -42,8 +42,13 @@ LineasDeCobro LineasDeCobro::DeConsulta(const QString& desdeDonde, const dao::Pa
     return Leer(QLatin1String(kColumnas) + QLatin1Char(' ') + desdeDonde, params);
 }
 
-LineasDeCobro LineasDeCobro::DeCreditosQue(const Condicion& creditos)
+LineasDeCobro LineasDeCobro::DeCreditosQue(const Condicion& creditos, bool muchos)
 {
+    if (muchos)
+        return DeConsulta(QLatin1String("FROM ingresos WHERE +ingresos.idcredito IN (SELECT creditos.idcredito FROM creditos"
+                                        " CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente") +
+                              creditos.donde() + QLatin1Char(')'),
+                          creditos.valores());
     return DeConsulta(QLatin1String("FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
                                     " CROSS JOIN ingresos ON creditos.idcredito = ingresos.idcredito") +
                           creditos.donde(),

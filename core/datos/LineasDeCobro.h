@@ -22,8 +22,9 @@ public:
     static LineasDeCobro DeCreditosVigentesDelCliente(std::int32_t idcliente);
     // The lines that a FROM ... WHERE tail selects (it names `ingresos`), for a list over many credits.
     static LineasDeCobro DeConsulta(const QString& desdeDonde, const dao::Params& params);
-    // The lines of the credits that `creditos` admits, over clientes JOIN creditos.
-    static LineasDeCobro DeCreditosQue(const Condicion& creditos);
+    // The lines of the credits that `creditos` admits, over clientes JOIN creditos. For most of the
+    // portfolio (`muchos`) the engine reads the table through instead of looking each credit up.
+    static LineasDeCobro DeCreditosQue(const Condicion& creditos, bool muchos = false);
 
     // Installment parts (itemcomun true). Lines without an amount are skipped in every sum.
     Importe parcial(std::int32_t idcredito, std::int32_t numcuota) const;

@@ -219,7 +219,7 @@ Importe ObtenerTotalCobrado(std::int32_t idcredito)
     });
 }
 
-QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, const QDate& fecha)
+QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, const QDate& fecha, bool muchos)
 {
     Condicion abiertas = creditos;
     abiertas.y(QStringLiteral(SQL_CUOTA_ADEUDADA));
@@ -233,7 +233,7 @@ QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, c
          " CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s +
             abiertas.donde(),
         abiertas.valores());
-    const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(creditos);
+    const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(creditos, muchos);
     QHash<std::int32_t, SaldosCredito> saldos;
     for (; !rs->AtEOF(); rs->MoveNext()) {
         const dao::Reader& r = *rs;

@@ -42,59 +42,62 @@ QDate isoDate(const unsigned char* p, int n)
     return QDate(num(0, 4), num(5, 2), num(8, 2));
 }
 
-QString storedText(sqlite3_stmt* st, int i)
+// A column is read through its value, so the connection's lock is taken once per column, not for
+// its type and again for its contents.
+QString storedText(sqlite3_value* v)
 {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
 }
 
-Value byStorage(sqlite3_stmt* st, int i)
+Value byStorage(sqlite3_value* v)
 {
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
     case SQLITE_NULL: return Value();
-    default: return Value(storedText(st, i));
+    default: return Value(storedText(v));
     }
 }
 
 Value readValue(sqlite3_stmt* st, int i, FieldType type, const QString& column)
 {
-    const int storage = sqlite3_column_type(st, i);
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL) return Value();
     switch (type) {
     case FieldType::Currency:
-        if (storage == SQLITE_INTEGER) return Value(Importe::desdeDiezmilesimos(sqlite3_column_int64(st, i)));
+        if (storage == SQLITE_INTEGER) return Value(Importe::desdeDiezmilesimos(sqlite3_value_int64(v)));
         if (storage == SQLITE_FLOAT) {
             // Still ten-thousandths (an expression over amounts), to the nearest whole one.
-            const double d = std::nearbyint(sqlite3_column_double(st, i));
+            const double d = std::nearbyint(sqlite3_value_double(v));
             if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
                 detail::raise(SQLITE_MISMATCH, QStringLiteral("Desbordamiento en el campo %1").arg(column));
             return Value(Importe::desdeDiezmilesimos(static_cast<std::int64_t>(d)));
         }
         break;
     case FieldType::YesNo:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_column_double(st, i) != 0);
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_value_double(v) != 0);
         break;
     case FieldType::Date:
         if (storage == SQLITE_TEXT) {
-            const QDate d = isoDate(sqlite3_column_text(st, i), sqlite3_column_bytes(st, i));
+            const QDate d = isoDate(sqlite3_value_text(v), sqlite3_value_bytes(v));
             if (!d.isValid())
                 detail::raise(SQLITE_MISMATCH, QStringLiteral("La fecha '%1' del campo %2 no es válida")
-                                                   .arg(storedText(st, i), column));
+                                                   .arg(storedText(v), column));
             return Value(d);
         }
         break;
     case FieldType::Double:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_column_double(st, i));
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_value_double(v));
         break;
     case FieldType::Text:
-        return Value(storedText(st, i));
+        return Value(storedText(v));
     case FieldType::Long:
     case FieldType::Null:
         break;
     }
-    return byStorage(st, i);
+    return byStorage(v);
 }
 
 bool onlyBlanks(const char* tail)
