@@ -105,6 +105,7 @@ FilaIngreso FilaDe(const Fila& rs)
             numfactura = Posicion("numfactura"), itemcomun = Posicion("itemcomun"),
             cuotacobrada = Posicion("cuotacobrada");
     } p;
+    static const QString cero = Importe().texto();
     auto campo = [&](int i) { return rs.Fields(i); };
     const dao::Value importe = campo(p.importecobrado);
     const dao::Value comun = campo(p.itemcomun);
@@ -122,7 +123,7 @@ FilaIngreso FilaDe(const Fila& rs)
                 Monto(campo(p.gastos)),
                 Monto(campo(p.seguros)),
                 Monto(campo(p.impuestos)),
-                esMora ? Monto(importe) : Importe().texto(),
+                esMora ? Monto(importe) : cero,
                 Monto(campo(p.descuentos)),
                 Monto(campo(p.recargos)),
                 Fecha(campo(p.vencimiento1)),

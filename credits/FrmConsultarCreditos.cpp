@@ -524,7 +524,10 @@ void FrmConsultarCreditos::CargarListaCreditos()
         if (ComboFiltroCreditos->listIndex() == 0) cuotas = filtroCuotas();
         ListaCreditos lista = LeerListaCreditos(f, Hoy(), cuotas ? &*cuotas : nullptr);
         cuotasLeidas_ = std::move(lista.cuotas);
-        for (const QStringList& fila : lista.filas) lvCreditos->addRow(fila);
+        QList<ReportListView::NewRow> filas;
+        filas.reserve(lista.filas.size());
+        for (QStringList& fila : lista.filas) filas.append({std::move(fila), {}});
+        lvCreditos->addRows(filas);
         TxtContador1->setText(QString::number(lvCreditos->rowCount()));
         escribirTotales(lista.totales);
     });
