@@ -47,7 +47,7 @@ enum ColumnaCuota {
     cIdcredito, cNumcuota, cFechavencimiento1, cImporteamortizacion, cImporteinteres, cImportetotal,
     cImportevencimiento2, cFechacobro, cImportecobrado, cNumfactura, cImportegastos, cImporteseguros,
     cImporteimpuestos, cImportesellados, cFecharefinanciacion, cCuotacomodin, cCobrosparciales, cFechacobromora,
-    cFechavencimiento2,
+    cFechavencimiento2, cEnLista, cVigente,
 };
 const QString kDesdeCuotas = kDesdeCreditos + u" CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s;
 const QString kColumnasLista =
@@ -216,8 +216,25 @@ bool UnaPasada(const FiltroCreditos& cr, const FiltroCuotas& cu)
            !cu.vencidas && !cu.vencenHoy && !cu.periodo;
 }
 
-QList<CuotaListada> PasarCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy,
-                                const LineasDeCobro& lineas, QHash<std::int32_t, SaldosCredito>* saldos);
+// In the other modes the installment list's credits are some of the listed ones: one pass over the
+// listed credits' installments gives the balances and, for the rows of the list's credits, the list.
+// Only in an order without ties, so the rows keep the order their own statement gives them.
+bool PasadaFiltrada(const FiltroCreditos& cr, const FiltroCuotas& cu)
+{
+    const bool modo = cr.modo == ModoConsulta::Bloqueados || cr.modo == ModoConsulta::Finalizados ||
+                      cr.modo == ModoConsulta::Todos || (cr.modo == ModoConsulta::PorCliente && cr.idcliente > 0);
+    return modo && (cu.orden == 0 || cu.orden == 2) && !cu.soloCreditoSeleccionado && !cu.cobradas &&
+           !cu.pendientes && !cu.vencidas && !cu.vencenHoy && !cu.periodo;
+}
+
+struct Pasada {
+    Sentencia sentencia;
+    bool filtrada = false;  // the statement carries "enlista" and "vigente"
+};
+QList<CuotaListada> PasarCuotas(const Pasada& pasada, const QDate& hoy, const LineasDeCobro& lineas,
+                                QHash<std::int32_t, SaldosCredito>* saldos);
+Pasada PasadaDeLista(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy);
+Pasada PasadaDeCreditos(const FiltroCreditos& creditos, const FiltroCuotas& cuotas);
 Condicion PartesDeCredito(const FiltroCreditos& cr, const FiltroCuotas& cu);
 }  // namespace
 
@@ -227,7 +244,12 @@ ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy, const
     QHash<std::int32_t, SaldosCredito> saldos;
     if (cuotas && UnaPasada(f, *cuotas)) {
         const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(f, *cuotas), true);
-        auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(f, *cuotas, hoy, lineas, &saldos));
+        auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(PasadaDeLista(f, *cuotas, hoy), hoy, lineas, &saldos));
+        lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
+        lista.cuotas = {std::move(filas), f, *cuotas, hoy};
+    } else if (cuotas && PasadaFiltrada(f, *cuotas)) {
+        const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(CondicionCreditos(f));
+        auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(PasadaDeCreditos(f, *cuotas), hoy, lineas, &saldos));
         lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
         lista.cuotas = {std::move(filas), f, *cuotas, hoy};
     } else {
@@ -318,11 +340,33 @@ std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, 
 }
 
 namespace {
-QList<CuotaListada> PasarCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy,
-                                const LineasDeCobro& lineas, QHash<std::int32_t, SaldosCredito>* saldos)
+// The statement the installment prints open, so a print holds the rows shown, in the list's columns.
+Pasada PasadaDeLista(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
 {
-    // The statement the installment prints open, so a print holds the rows shown, in the list's columns.
-    const Sentencia s = ConColumnas(kColumnasListaYSaldos, creditos, cuotas, hoy, false);
+    return {ConColumnas(kColumnasListaYSaldos, creditos, cuotas, hoy, false), false};
+}
+
+// Every installment of the listed credits that the list could show, in the list's order, each
+// saying whether its credit is one of the list's and whether it is current.
+Pasada PasadaDeCreditos(const FiltroCreditos& creditos, const FiltroCuotas& cuotas)
+{
+    Condicion donde = CondicionCreditos(creditos);
+    donde.y(u"cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin"_s);
+    const Condicion partes = PartesDeCredito(creditos, cuotas);
+    Condicion valores = donde;
+    valores.y(partes);
+    return {{kColumnasListaYSaldos + u", CASE WHEN "_s + (partes.vacia() ? u"1"_s : partes.texto()) +
+                 u" THEN 1 ELSE 0 END AS enlista,"
+                 " (creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL) AS vigente"_s +
+                 kDesdeCuotas + donde.donde() + TextoOrdenCuotas(cuotas.orden, false),
+             valores.valores()},
+            true};
+}
+
+QList<CuotaListada> PasarCuotas(const Pasada& pasada, const QDate& hoy, const LineasDeCobro& lineas,
+                                QHash<std::int32_t, SaldosCredito>* saldos)
+{
+    const Sentencia& s = pasada.sentencia;
     auto rs = BaseAbierta().OpenReader(s.sql, s.valores);
     const QString marca = u" *"_s;
     QList<CuotaListada> filas;
@@ -346,14 +390,17 @@ QList<CuotaListada> PasarCuotas(const FiltroCreditos& creditos, const FiltroCuot
         const dao::Value importeDebido = hoy <= q.vencimiento ? r.Fields(cImportetotal) : r.Fields(cImportevencimiento2);
         const bool abierta = !estado.fecharefinanciacion.isValid() && !estado.cuotacomodin && !q.cobro.isValid();
         if (saldos && abierta) {
-            // The credit's balance and late interest, by the balance routines' own step.
+            // The credit's balance and late interest, by the balance routines' own step; late
+            // interest only while the credit is current.
             const dao::Value vencimiento2 = r.Fields(cFechavencimiento2);
             const AdeudadoCuota a = AdeudadoDeCuota(lineas, q.idcredito, q.numcuota, importeDebido.toCurrency(),
                                                     r.Fields(cFechacobromora), vencimiento2, hoy);
             SaldosCredito& sc = (*saldos)[q.idcredito];
             sc.saldo += a.saldo();
-            if (vencimiento2.toDate() < hoy) sc.mora += a.mora;
+            const bool vigente = !pasada.filtrada || r.Fields(cVigente).toBool();
+            if (vigente && vencimiento2.toDate() < hoy) sc.mora += a.mora;
         }
+        if (pasada.filtrada && !r.Fields(cEnLista).toBool()) continue;
         const Importe debido = importeDebido.toCurrency() - lineas.parcial(q.idcredito, q.numcuota);
         q.color = kAzul;
         if (abierta && hoy > q.vencimiento) {
@@ -387,7 +434,7 @@ QList<CuotaListada> PasarCuotas(const FiltroCreditos& creditos, const FiltroCuot
 QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
 {
     const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(creditos, cuotas));
-    return PasarCuotas(creditos, cuotas, hoy, lineas, nullptr);
+    return PasarCuotas(PasadaDeLista(creditos, cuotas, hoy), hoy, lineas, nullptr);
 }
 
 bool CuotasLeidas::para(const FiltroCreditos& cr, const FiltroCuotas& cu, const QDate& dia) const

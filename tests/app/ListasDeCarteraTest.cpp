@@ -208,8 +208,25 @@ TEST(ListasDeCartera, ConsultaDeCreditosYSusImpresiones)
             FiltroCuotas q;
             q.orden = orden;
             s += u"## cuotas "_s + modo + u" orden "_s + QString::number(orden) + u'\n';
-            for (const CuotaListada& cu : LeerListaCuotas(f, q, c.p.hoy))
+            const QList<CuotaListada> cuotas = LeerListaCuotas(f, q, c.p.hoy);
+            for (const CuotaListada& cu : cuotas)
                 s += QString::number(cu.color, 16) + u'\t' + CeldasCuota(cu).join(u'\t') + u'\n';
+        }
+        // Read in one pass with the credit list, every order: the same rows, totals and installments.
+        for (int orden : {0, 1, 2}) {
+            FiltroCuotas q;
+            q.orden = orden;
+            const ListaCreditos juntas = LeerListaCreditos(f, c.p.hoy, &q);
+            EXPECT_EQ(juntas.filas, l.filas);
+            EXPECT_EQ(juntas.totales.saldo, t.saldo) << modo.toStdString();
+            EXPECT_EQ(juntas.totales.mora, t.mora) << modo.toStdString();
+            EXPECT_EQ(juntas.totales.cobrado, t.cobrado) << modo.toStdString();
+            if (!juntas.cuotas.filas) continue;
+            EXPECT_TRUE(juntas.cuotas.para(f, q, c.p.hoy));
+            const QList<CuotaListada> solas = LeerListaCuotas(f, q, c.p.hoy);
+            ASSERT_EQ(juntas.cuotas.filas->size(), solas.size()) << modo.toStdString() << ' ' << orden;
+            for (qsizetype i = 0; i < solas.size(); ++i)
+                ASSERT_EQ(CeldasCuota(juntas.cuotas.filas->at(i)), CeldasCuota(solas[i])) << modo.toStdString() << ' ' << i;
         }
         // The installment prints' statement, in its list order and by period.
         FiltroCuotas vencidas;
@@ -243,7 +260,7 @@ TEST(ListasDeCartera, PantallaDeConsultaEnSusModos)
     Pantalla(s, u"apertura"_s, f);
     f->DTPicker1->setValue(QDate(2024, 1, 1));
     f->DTPicker2->setValue(QDate(2027, 12, 31));
-    for (int modo : {2, 3, 1}) {
+    for (int modo : {2, 3, 4, 1}) {
         f->ComboOpciones->setListIndex(modo);
         f->ComboOpciones_Click();
         f->DTPicker1->setValue(QDate(2024, 1, 1));
