@@ -228,9 +228,13 @@ QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, c
            cBloqueo };
     auto rs = BaseAbierta().OpenReader(
         u"SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
-         ", creditos.fechafinalizacion AS fechafinalizacion, creditos.fechabloqueo AS fechabloqueo"
-         " FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
-         " CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s +
+         ", creditos.fechafinalizacion AS fechafinalizacion, creditos.fechabloqueo AS fechabloqueo"_s +
+            // Over most of the portfolio the engine reads the installments through in their own order
+            // and reaches each one's credit by key; otherwise it walks the credits and looks each one up.
+            (muchos ? u" FROM cuotas CROSS JOIN creditos ON creditos.idcredito = cuotas.idcredito"
+                       " CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"_s
+                    : u" FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
+                       " CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s) +
             abiertas.donde(),
         abiertas.valores());
     const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(creditos, muchos);
