@@ -4,7 +4,7 @@
 
 std::optional<std::pair<std::int32_t, std::int32_t>> RangoDeConjunto(const dao::Recordset& filas, const QString& columna)
 {
-    constexpr int kMinimo = 200;
+    constexpr int kMinimo = 20;
     const int n = filas.RecordCount();
     const int c = filas.indexOf(columna);
     if (n < kMinimo || c < 0) return std::nullopt;
