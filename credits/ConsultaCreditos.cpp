@@ -401,7 +401,9 @@ QList<CuotaListada> PasarCuotas(const Pasada& pasada, const QDate& hoy, const Li
             if (vigente && vencimiento2.toDate() < hoy) sc.mora += a.mora;
         }
         if (pasada.filtrada && !r.Fields(cEnLista).toBool()) continue;
-        const Importe debido = importeDebido.toCurrency() - lineas.parcial(q.idcredito, q.numcuota);
+        // Only an open installment's amount is reduced by its partial payments (it alone shows a balance).
+        const Importe bruto = importeDebido.toCurrency();
+        const Importe debido = abierta ? bruto - lineas.parcial(q.idcredito, q.numcuota) : bruto;
         q.color = kAzul;
         if (abierta && hoy > q.vencimiento) {
             QDate inicio = InicioMoraFijado(r.Fields(cFechacobromora));
