@@ -83,7 +83,18 @@ std::unique_ptr<dao::Recordset> CargarRecIngresos(const FiltroCobros& f)
 
 namespace {
 QString Numero(const dao::Value& v, int digitos) { return v.isNull() ? QString() : Ceros(v.toLong(), digitos); }
-QString Monto(const dao::Value& v) { return v.isNull() ? QString() : v.toCurrency().texto(); }
+// A year of lines holds some two million cells, most amounts zero: those share one text.
+const QString& TextoCero()
+{
+    static const QString cero = Importe().texto();
+    return cero;
+}
+QString Monto(const dao::Value& v)
+{
+    if (v.isNull()) return QString();
+    const Importe i = v.toCurrency();
+    return i == Importe() ? TextoCero() : i.texto();
+}
 QString Fecha(const dao::Value& v) { return v.isNull() ? QString() : FechaCorta(v.toDate()); }
 QString Texto(const dao::Value& v) { return v.isNull() ? QString() : v.toText(); }
 bool Si(const dao::Value& v) { return !v.isNull() && v.toBool(); }
@@ -105,7 +116,7 @@ FilaIngreso FilaDe(const Fila& rs)
             numfactura = Posicion("numfactura"), itemcomun = Posicion("itemcomun"),
             cuotacobrada = Posicion("cuotacobrada");
     } p;
-    static const QString cero = Importe().texto();
+    const QString& cero = TextoCero();
     auto campo = [&](int i) { return rs.Fields(i); };
     const dao::Value importe = campo(p.importecobrado);
     const dao::Value comun = campo(p.itemcomun);
