@@ -7,6 +7,7 @@
 //       --benchmark_report_aggregates_only=true
 //   build/bench/CarteraCompletaBench --memoria-apertura=1    (the fresh process alone)
 #include "CarteraSintetica.h"
+#include "MemoriaProceso.h"
 
 #include "app/RegistroPrograma.h"
 #include "clients/Clientes.h"
@@ -73,15 +74,6 @@ Entorno& entorno(int escala)
         e = new Entorno(escala);
     }
     return *e;
-}
-
-double ProcMb(const char* clave)
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& linea : f.readAll().split('\n'))
-        if (linea.startsWith(clave)) return linea.mid(int(qstrlen(clave))).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
 }
 
 // Every value of every row, as the cheapest reader of the rows would touch them.
@@ -267,21 +259,28 @@ void BM_AnclaListaClientes(benchmark::State& state)
     });
 }
 
-void BM_ImpresionListaClientes(benchmark::State& state)
+// A print through its procedure to the (recorded) preview, beside its anchor.
+void Impresion(benchmark::State& state, const std::string& ancla, const std::function<void()>& imprimir)
 {
     Entorno& e = entorno(int(state.range(0)));
     int paginas = 0;
     const double ms = Medir(state, [&] {
         e.g.s.documentos.clear();
-        ImprimirListaClientes(CriterioTodos());
+        imprimir();
         paginas = e.g.s.documentos.empty() ? 0 : e.g.s.documentos.front()->pageCount();
         e.g.s.documentos.clear();
     });
     state.counters["paginas"] = paginas;
-    Razon(state, "clientes", ms);
+    Razon(state, ancla, ms);
 }
 
-// The client print's pieces: its rows, their balances in one pass, and the layout of a document.
+void BM_ImpresionListaClientes(benchmark::State& state)
+{
+    Impresion(state, "clientes", [] { ImprimirListaClientes(CriterioTodos()); });
+}
+
+// Pieces, to tell where a row's time goes: the client print's rows and their balances in one pass,
+// and the credit query's data of its opening (without the widgets).
 void BM_PiezasListaClientes(benchmark::State& state)
 {
     entorno(1);
@@ -314,16 +313,8 @@ void BM_AnclaListaCreditos(benchmark::State& state)
 
 void BM_ImpresionListaCreditos(benchmark::State& state)
 {
-    Entorno& e = entorno(int(state.range(0)));
-    int paginas = 0;
-    const double ms = Medir(state, [&] {
-        e.g.s.documentos.clear();
-        ImprimirListadoCreditos({{ModoConsulta::Vigentes, 0, {}, {}, false, false}, QString()});
-        paginas = e.g.s.documentos.empty() ? 0 : e.g.s.documentos.front()->pageCount();
-        e.g.s.documentos.clear();
-    });
-    state.counters["paginas"] = paginas;
-    Razon(state, "creditos", ms);
+    Impresion(state, "creditos",
+              [] { ImprimirListadoCreditos({{ModoConsulta::Vigentes, 0, {}, {}, false, false}, QString()}); });
 }
 
 // --- the opening's memory, in a fresh process ----------------------------------------------------
@@ -334,20 +325,20 @@ int MemoriaApertura(int escala)
 {
     entorno(escala);
     QApplication::processEvents();
-    const double antes = ProcMb("VmRSS:");
+    const double antes = MemoriaMb("VmRSS:");
     {
         QFile reinicio(u"/proc/self/clear_refs"_s);
         if (reinicio.open(QIODevice::WriteOnly)) reinicio.write("5");  // the peak starts again from here
     }
     auto* f = ScreenRegistry::instance().open<FrmConsultarCreditos>();
-    const double pico = ProcMb("VmHWM:");
-    const double despues = ProcMb("VmRSS:");
+    const double pico = MemoriaMb("VmHWM:");
+    const double despues = MemoriaMb("VmRSS:");
     f->ComboOpciones->setListIndex(4);
     f->ComboOpciones_Click();
     f->DTPicker1->setValue(kDesde);
     f->DTPicker2->setValue(kHasta);
-    const double pico2 = ProcMb("VmHWM:");
-    const double cambio = ProcMb("VmRSS:");
+    const double pico2 = MemoriaMb("VmHWM:");
+    const double cambio = MemoriaMb("VmRSS:");
     std::printf("memoria antes=%.1f pico=%.1f despues=%.1f pico_cambio=%.1f despues_cambio=%.1f cuotas=%d\n", antes,
                 pico - antes, despues - antes, pico2 - antes, cambio - antes, f->lvcuotas->rowCount());
     std::fflush(stdout);
@@ -368,11 +359,7 @@ void BM_MemoriaAperturaProcesoNuevo(benchmark::State& state)
         if (par.contains(u'=')) state.counters[par.section(u'=', 0, 0).toStdString()] = par.section(u'=', 1).toDouble();
 }
 
-void Escalas(benchmark::internal::Benchmark* b, std::initializer_list<long> extra = {})
-{
-    b->Unit(benchmark::kMillisecond)->UseManualTime();
-    (void)extra;
-}
+void Escalas(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseManualTime(); }
 
 }  // namespace
 
