@@ -3,6 +3,7 @@
 // mode that lists about 1,000 credits, those credits' installments, and a single credit's.
 //   QT_QPA_PLATFORM=offscreen build/bench/ConsultaCreditosBench
 #include "CarteraSintetica.h"
+#include "MemoriaProceso.h"
 
 #include "core/datos/Conexion.h"
 #include "core/datos/Opciones.h"
@@ -51,16 +52,6 @@ Entorno& entorno()
         return n;
     }();
     return *e;
-}
-
-// Resident memory now and at its peak, in MB.
-double MemoriaMb(const char* clave)
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& linea : f.readAll().split('\n'))
-        if (linea.startsWith(clave)) return linea.mid(int(qstrlen(clave))).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
 }
 
 FrmConsultarCreditos* AbrirEnModoMil()

@@ -16,7 +16,9 @@ ConsultaCobros SqlCobros(const FiltroCobros& f)
     Condicion c;
     if (!f.incluirFinalizados) c.y(u"creditos.fechafinalizacion IS NULL"_s);
     if (!f.incluirBloqueados) c.y(u"creditos.fechabloqueo IS NULL"_s);
-    c.y(u"ingresos.fechacobro >= :desde AND ingresos.fechacobro <= :hasta"_s,
+    // The engine walks the credits in order and reaches their installments and lines by key: kept off
+    // the date index (the unary +), a year of lines needs no lookup row by row and no sort.
+    c.y(u"+ingresos.fechacobro >= :desde AND +ingresos.fechacobro <= :hasta"_s,
         {{u":desde"_s, f.desde}, {u":hasta"_s, f.hasta}});
     ConsultaCobros q;
     q.sql = u"SELECT clientes.cadciudad AS localidad, clientes.domicilio AS domicilio, clientes.telefono AS telefono,"
@@ -34,7 +36,7 @@ ConsultaCobros SqlCobros(const FiltroCobros& f)
              " ingresos.numrecibo AS numrecibo, ingresos.itemcomun AS itemcomun,"
              // What CuotaCobrada answers for the line's installment, read with the line.
              " (cuotas.fechacobro IS NOT NULL) AS cuotacobrada"
-             " FROM clientes INNER JOIN creditos ON clientes.idcliente = creditos.idcliente"
+             " FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
              " INNER JOIN cuotas ON creditos.idcredito = cuotas.idcredito"
              " INNER JOIN ingresos ON cuotas.idcredito = ingresos.idcredito AND cuotas.numcuota = ingresos.numcuota"_s +
             c.donde() +
@@ -60,6 +62,13 @@ int Posicion(const char* c)
         if (qstrcmp(kColumnas[i], c) == 0) return i;
     throw std::logic_error("columna desconocida");
 }
+
+template <class Filas>
+void ComprobarColumnas(const Filas& rs)
+{
+    for (int i = 0; i < int(std::size(kColumnas)); ++i)
+        if (rs.FieldName(i) != QLatin1String(kColumnas[i])) throw std::logic_error("columnas fuera de orden");
+}
 }
 
 std::unique_ptr<dao::Recordset> CargarRecIngresos(const FiltroCobros& f)
@@ -67,21 +76,33 @@ std::unique_ptr<dao::Recordset> CargarRecIngresos(const FiltroCobros& f)
     return Atrapar(u"Error cargando el registro de cuotas"_s, std::unique_ptr<dao::Recordset>(), [&] {
         const ConsultaCobros q = SqlCobros(f);
         auto rs = BaseAbierta().OpenRecordset(q.sql, q.valores, q.tipos);
-        for (int i = 0; i < int(std::size(kColumnas)); ++i)
-            if (rs->FieldName(i) != QLatin1String(kColumnas[i])) throw std::logic_error("columnas fuera de orden");
+        ComprobarColumnas(*rs);
         return rs;
     });
 }
 
 namespace {
 QString Numero(const dao::Value& v, int digitos) { return v.isNull() ? QString() : Ceros(v.toLong(), digitos); }
-QString Monto(const dao::Value& v) { return v.isNull() ? QString() : v.toCurrency().texto(); }
+// A year of lines holds some two million cells, most amounts zero: those share one text.
+const QString& TextoCero()
+{
+    static const QString cero = Importe().texto();
+    return cero;
+}
+QString Monto(const dao::Value& v)
+{
+    if (v.isNull()) return QString();
+    const Importe i = v.toCurrency();
+    return i == Importe() ? TextoCero() : i.texto();
+}
 QString Fecha(const dao::Value& v) { return v.isNull() ? QString() : FechaCorta(v.toDate()); }
 QString Texto(const dao::Value& v) { return v.isNull() ? QString() : v.toText(); }
 bool Si(const dao::Value& v) { return !v.isNull() && v.toBool(); }
 }
 
-FilaIngreso FilaDeCobro(const dao::Recordset& rs)
+namespace {
+template <class Fila>
+FilaIngreso FilaDe(const Fila& rs)
 {
     static const struct {
         int cobrosparciales = Posicion("cobrosparciales"), cliente = Posicion("cliente"),
@@ -95,6 +116,7 @@ FilaIngreso FilaDeCobro(const dao::Recordset& rs)
             numfactura = Posicion("numfactura"), itemcomun = Posicion("itemcomun"),
             cuotacobrada = Posicion("cuotacobrada");
     } p;
+    const QString& cero = TextoCero();
     auto campo = [&](int i) { return rs.Fields(i); };
     const dao::Value importe = campo(p.importecobrado);
     const dao::Value comun = campo(p.itemcomun);
@@ -112,7 +134,7 @@ FilaIngreso FilaDeCobro(const dao::Recordset& rs)
                 Monto(campo(p.gastos)),
                 Monto(campo(p.seguros)),
                 Monto(campo(p.impuestos)),
-                esMora ? Monto(importe) : Importe().texto(),
+                esMora ? Monto(importe) : cero,
                 Monto(campo(p.descuentos)),
                 Monto(campo(p.recargos)),
                 Fecha(campo(p.vencimiento1)),
@@ -124,4 +146,22 @@ FilaIngreso FilaDeCobro(const dao::Recordset& rs)
     if (!importe.isNull()) f.importe = importe.toCurrency();
     f.cuotaCobrada = Si(campo(p.cuotacobrada));
     return f;
+}
+}  // namespace
+
+FilaIngreso FilaDeCobro(const dao::Recordset& rs) { return FilaDe(rs); }
+
+QList<FilaIngreso> LeerCobros(const FiltroCobros& f)
+{
+    const ConsultaCobros q = SqlCobros(f);
+    auto rs = Atrapar(u"Error cargando el registro de cuotas"_s, std::unique_ptr<dao::Reader>(),
+                      [&] {
+                          auto r = BaseAbierta().OpenReader(q.sql, q.valores, q.tipos);
+                          ComprobarColumnas(*r);
+                          return r;
+                      });
+    if (!rs) throw FalloInformado{};
+    QList<FilaIngreso> filas;
+    for (; !rs->AtEOF(); rs->MoveNext()) filas.append(FilaDe(*rs));
+    return filas;
 }

@@ -7,6 +7,7 @@
 #include "platform/types/Importe.h"
 
 #include <QDate>
+#include <QList>
 #include <QStringList>
 #include <memory>
 
@@ -36,3 +37,6 @@ struct FilaIngreso {
     bool cuotaCobrada = false;
 };
 FilaIngreso FilaDeCobro(const dao::Recordset& rs);
+// Every line of the period as its list row, read row by row (the print opens CargarRecIngresos).
+// Throws after reporting a fault.
+QList<FilaIngreso> LeerCobros(const FiltroCobros& f);

@@ -225,15 +225,8 @@ void FrmConsultarIngresos::CargarListaCobros()
         lvcuotas->removeAllRows();
         filas_.clear();
         Importe total;
-        auto rs = CargarRecIngresos(filtro());
-        if (!rs) throw FalloInformado{};
-        QList<FilaIngreso> filas;
-        filas.reserve(rs->RecordCount());
-        for (; !rs->AtEOF(); rs->MoveNext()) {
-            filas.append(FilaDeCobro(*rs));
-            total += filas.last().importe;
-        }
-        filas_ = std::move(filas);
+        filas_ = LeerCobros(filtro());
+        for (const FilaIngreso& f : filas_) total += f.importe;
         ReportListModelView::Rows r;
         r.count = int(filas_.size());
         r.text = [this](int fila, int columna) { return filas_[fila].celdas[columna]; };

@@ -47,6 +47,7 @@ enum ColumnaCuota {
     cIdcredito, cNumcuota, cFechavencimiento1, cImporteamortizacion, cImporteinteres, cImportetotal,
     cImportevencimiento2, cFechacobro, cImportecobrado, cNumfactura, cImportegastos, cImporteseguros,
     cImporteimpuestos, cImportesellados, cFecharefinanciacion, cCuotacomodin, cCobrosparciales, cFechacobromora,
+    cFechavencimiento2, cEnLista, cVigente,
 };
 const QString kDesdeCuotas = kDesdeCreditos + u" CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s;
 const QString kColumnasLista =
@@ -59,6 +60,8 @@ const QString kColumnasLista =
     " cuotas.importeimpuestos AS importeimpuestos, cuotas.importesellados AS importesellados,"
     " cuotas.fecharefinanciacion AS fecharefinanciacion, cuotas.cuotacomodin AS cuotacomodin,"
     " cuotas.cobrosparciales AS cobrosparciales, cuotas.fechacobromora AS fechacobromora"_s;
+// What the list reads besides: the balances' late-interest start.
+const QString kColumnasListaYSaldos = kColumnasLista + u", cuotas.fechavencimiento2 AS fechavencimiento2"_s;
 // The list's columns, then what only the prints show.
 const QString kColumnasCuotas =
     kColumnasLista +
@@ -137,47 +140,122 @@ Condicion CondicionCreditos(const FiltroCreditos& f)
     return c;
 }
 
+namespace {
+Sentencia SentenciaCreditos(const FiltroCreditos& f)
+{
+    const Condicion c = CondicionCreditos(f);
+    return {u"SELECT creditos.*, clientes.idcliente AS codcliente,"
+            " clientes.apellido || ' ' || clientes.nombre AS cliente, clientes.domicilio AS domicilio"_s +
+                kDesdeCreditos + c.donde() + u" ORDER BY creditos.idcredito"_s,
+            c.valores()};
+}
+}  // namespace
+
 std::unique_ptr<dao::Recordset> CargarRecCreditos(const FiltroCreditos& f)
 {
     return Atrapar(u"Error cargando el registro de creditos"_s, std::unique_ptr<dao::Recordset>(), [&] {
-        const Condicion c = CondicionCreditos(f);
-        return BaseAbierta().OpenRecordset(
-            u"SELECT creditos.*, clientes.idcliente AS codcliente,"
-            " clientes.apellido || ' ' || clientes.nombre AS cliente, clientes.domicilio AS domicilio"_s +
-                kDesdeCreditos + c.donde() + u" ORDER BY creditos.idcredito"_s,
-            c.valores());
+        const Sentencia s = SentenciaCreditos(f);
+        return BaseAbierta().OpenRecordset(s.sql, s.valores);
     });
 }
 
-ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy)
+namespace {
+// The credit rows and totals, given each credit's balances.
+void LlenarCreditos(ListaCreditos& lista, const FiltroCreditos& f, const QHash<std::int32_t, SaldosCredito>& saldos)
 {
-    auto rs = CargarRecCreditos(f);
+    // The print's statement, read row by row: the list keeps only its cells.
+    const Sentencia sc = SentenciaCreditos(f);
+    auto rs = Atrapar(u"Error cargando el registro de creditos"_s, std::unique_ptr<dao::Reader>(),
+                      [&] { return BaseAbierta().OpenReader(sc.sql, sc.valores); });
     if (!rs) throw FalloInformado{};
-    const auto saldos = SaldosDeCreditos(CondicionCreditos(f), hoy);
-    ListaCreditos lista;
+    const dao::Reader& r = *rs;
+    auto col = [&](const char* nombre) {
+        const int i = r.indexOf(QLatin1String(nombre));
+        if (i < 0) r.Fields(QLatin1String(nombre));  // the layer's own fault for an unknown field
+        return i;
+    };
+    const int idcredito = col("idcredito"), cliente = col("cliente"), fechacredito = col("fechacredito"),
+              numcuotas = col("numcuotas"), importeafinanciar = col("importeafinanciar"),
+              importetotal = col("importetotal"), fechafinalizacion = col("fechafinalizacion"),
+              fechabloqueo = col("fechabloqueo"), codcliente = col("codcliente"), importecuota = col("importecuota"),
+              fechavencimiento1 = col("fechavencimiento1"), formula = col("formula"),
+              tipovencimiento = col("tipovencimiento"), observaciones = col("observaciones"),
+              importefinanciado = col("importefinanciado"), importegastos = col("importegastos"),
+              importeseguros = col("importeseguros"), importeimpuestos = col("importeimpuestos"),
+              importesellados = col("importesellados");
     Importe financiado;
     TotalesCreditos& t = lista.totales;
     for (; !rs->AtEOF(); rs->MoveNext()) {
-        const dao::Value id = rs->Fields(u"idcredito"_s);
-        lista.filas.append({u"."_s, Numero(id, 6), rs->Fields(u"cliente"_s).toText(),
-                            Fecha(rs->Fields(u"fechacredito"_s)), Numero(rs->Fields(u"numcuotas"_s), 2),
-                            Monto(rs->Fields(u"importeafinanciar"_s)), Monto(rs->Fields(u"importetotal"_s)),
-                            Fecha(rs->Fields(u"fechafinalizacion"_s)), Fecha(rs->Fields(u"fechabloqueo"_s)),
-                            rs->Fields(u"codcliente"_s).toText(), rs->Fields(u"importecuota"_s).toText(),
-                            Fecha(rs->Fields(u"fechavencimiento1"_s)), rs->Fields(u"formula"_s).toText(),
-                            rs->Fields(u"tipovencimiento"_s).toText(), rs->Fields(u"observaciones"_s).toText()});
-        t.capital += rs->Fields(u"importeafinanciar"_s).toCurrency();
-        financiado += rs->Fields(u"importefinanciado"_s).toCurrency();
-        t.gastos += rs->Fields(u"importegastos"_s).toCurrency();
-        t.seguros += rs->Fields(u"importeseguros"_s).toCurrency();
-        t.impuestos += rs->Fields(u"importeimpuestos"_s).toCurrency();
-        t.sellados += rs->Fields(u"importesellados"_s).toCurrency();
+        const dao::Value id = r.Fields(idcredito);
+        lista.filas.append({u"."_s, Numero(id, 6), r.Fields(cliente).toText(), Fecha(r.Fields(fechacredito)),
+                            Numero(r.Fields(numcuotas), 2), Monto(r.Fields(importeafinanciar)),
+                            Monto(r.Fields(importetotal)), Fecha(r.Fields(fechafinalizacion)),
+                            Fecha(r.Fields(fechabloqueo)), r.Fields(codcliente).toText(),
+                            r.Fields(importecuota).toText(), Fecha(r.Fields(fechavencimiento1)),
+                            r.Fields(formula).toText(), r.Fields(tipovencimiento).toText(),
+                            r.Fields(observaciones).toText()});
+        t.capital += r.Fields(importeafinanciar).toCurrency();
+        financiado += r.Fields(importefinanciado).toCurrency();
+        t.gastos += r.Fields(importegastos).toCurrency();
+        t.seguros += r.Fields(importeseguros).toCurrency();
+        t.impuestos += r.Fields(importeimpuestos).toCurrency();
+        t.sellados += r.Fields(importesellados).toCurrency();
         const SaldosCredito s = saldos.value(id.toLong());
         t.saldo += s.saldo;
         t.cobrado += s.cobrado;
         t.mora += s.mora;
     }
     t.interes = financiado - t.capital;
+}
+
+// The installment list of the current credits without a state, period or credit filter holds every
+// installment that the credits' balances add: one pass gives both, over one load of their lines.
+bool UnaPasada(const FiltroCreditos& cr, const FiltroCuotas& cu)
+{
+    return cr.modo == ModoConsulta::Vigentes && !cu.soloCreditoSeleccionado && !cu.cobradas && !cu.pendientes &&
+           !cu.vencidas && !cu.vencenHoy && !cu.periodo;
+}
+
+// In the other modes the installment list's credits are some of the listed ones: one pass over the
+// listed credits' installments gives the balances and, for the rows of the list's credits, the list.
+// Only in an order without ties, so the rows keep the order their own statement gives them.
+bool PasadaFiltrada(const FiltroCreditos& cr, const FiltroCuotas& cu)
+{
+    const bool modo = cr.modo == ModoConsulta::Bloqueados || cr.modo == ModoConsulta::Finalizados ||
+                      cr.modo == ModoConsulta::Todos || (cr.modo == ModoConsulta::PorCliente && cr.idcliente > 0);
+    return modo && (cu.orden == 0 || cu.orden == 2) && !cu.soloCreditoSeleccionado && !cu.cobradas &&
+           !cu.pendientes && !cu.vencidas && !cu.vencenHoy && !cu.periodo;
+}
+
+struct Pasada {
+    Sentencia sentencia;
+    bool filtrada = false;  // the statement carries "enlista" and "vigente"
+};
+QList<CuotaListada> PasarCuotas(const Pasada& pasada, const QDate& hoy, const LineasDeCobro& lineas,
+                                QHash<std::int32_t, SaldosCredito>* saldos);
+Pasada PasadaDeLista(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy);
+Pasada PasadaDeCreditos(const FiltroCreditos& creditos, const FiltroCuotas& cuotas);
+Condicion PartesDeCredito(const FiltroCreditos& cr, const FiltroCuotas& cu);
+}  // namespace
+
+ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy, const FiltroCuotas* cuotas)
+{
+    ListaCreditos lista;
+    QHash<std::int32_t, SaldosCredito> saldos;
+    if (cuotas && UnaPasada(f, *cuotas)) {
+        const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(f, *cuotas), true);
+        auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(PasadaDeLista(f, *cuotas, hoy), hoy, lineas, &saldos));
+        lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
+        lista.cuotas = {std::move(filas), f, *cuotas, hoy};
+    } else if (cuotas && PasadaFiltrada(f, *cuotas)) {
+        const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(CondicionCreditos(f));
+        auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(PasadaDeCreditos(f, *cuotas), hoy, lineas, &saldos));
+        lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
+        lista.cuotas = {std::move(filas), f, *cuotas, hoy};
+    } else {
+        saldos = SaldosDeCreditos(CondicionCreditos(f), hoy);
+    }
+    LlenarCreditos(lista, f, saldos);
     return lista;
 }
 
@@ -261,17 +339,41 @@ std::unique_ptr<dao::Recordset> CargarRecCuotas(const FiltroCreditos& creditos, 
     });
 }
 
-QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
+namespace {
+// The statement the installment prints open, so a print holds the rows shown, in the list's columns.
+Pasada PasadaDeLista(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
 {
-    // The statement the installment prints open, so a print holds the rows shown, in the list's columns.
-    const Sentencia s = ConColumnas(kColumnasLista, creditos, cuotas, hoy, false);
-    auto rs = BaseAbierta().OpenRecordset(s.sql, s.valores);
-    const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(creditos, cuotas));
+    return {ConColumnas(kColumnasListaYSaldos, creditos, cuotas, hoy, false), false};
+}
+
+// Every installment of the listed credits that the list could show, in the list's order, each
+// saying whether its credit is one of the list's and whether it is current.
+Pasada PasadaDeCreditos(const FiltroCreditos& creditos, const FiltroCuotas& cuotas)
+{
+    Condicion donde = CondicionCreditos(creditos);
+    donde.y(u"cuotas.fecharefinanciacion IS NULL AND NOT cuotas.cuotacomodin"_s);
+    const Condicion partes = PartesDeCredito(creditos, cuotas);
+    Condicion valores = donde;
+    valores.y(partes);
+    return {{kColumnasListaYSaldos + u", CASE WHEN "_s + (partes.vacia() ? u"1"_s : partes.texto()) +
+                 u" THEN 1 ELSE 0 END AS enlista,"
+                 " (creditos.fechafinalizacion IS NULL AND creditos.fechabloqueo IS NULL) AS vigente"_s +
+                 kDesdeCuotas + donde.donde() + TextoOrdenCuotas(cuotas.orden, false),
+             valores.valores()},
+            true};
+}
+
+QList<CuotaListada> PasarCuotas(const Pasada& pasada, const QDate& hoy, const LineasDeCobro& lineas,
+                                QHash<std::int32_t, SaldosCredito>* saldos)
+{
+    const Sentencia& s = pasada.sentencia;
+    auto rs = BaseAbierta().OpenReader(s.sql, s.valores);
     const QString marca = u" *"_s;
     QList<CuotaListada> filas;
-    filas.reserve(rs->RecordCount());
+    // Rows share the few status words.
+    QHash<QString, QString> estados;
     for (; !rs->AtEOF(); rs->MoveNext()) {
-        const dao::Recordset& r = *rs;
+        const dao::Reader& r = *rs;
         CuotaListada q;
         q.idcredito = r.Fields(cIdcredito).toLong();
         q.numcuota = r.Fields(cNumcuota).toLong();
@@ -279,14 +381,30 @@ QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const Filtro
         q.cobro = FechaONula(r.Fields(cFechacobro));
         const EstadoCuota estado{q.vencimiento, q.cobro, FechaONula(r.Fields(cFecharefinanciacion)),
                                  r.Fields(cCuotacomodin).toBool(), r.Fields(cCobrosparciales).toBool()};
-        q.estado = statusWord(estado, hoy, true, marca);
+        const QString palabra = statusWord(estado, hoy, true, marca);
+        auto e = estados.constFind(palabra);
+        if (e == estados.constEnd()) e = estados.insert(palabra, palabra);
+        q.estado = e.value();
         q.importe1 = MontoOpcional(r.Fields(cImportetotal));
 
-        const Importe debido =
-            (hoy <= q.vencimiento ? r.Fields(cImportetotal) : r.Fields(cImportevencimiento2)).toCurrency() -
-            lineas.parcial(q.idcredito, q.numcuota);
-        q.color = kAzul;
+        const dao::Value importeDebido = hoy <= q.vencimiento ? r.Fields(cImportetotal) : r.Fields(cImportevencimiento2);
         const bool abierta = !estado.fecharefinanciacion.isValid() && !estado.cuotacomodin && !q.cobro.isValid();
+        if (saldos && abierta) {
+            // The credit's balance and late interest, by the balance routines' own step; late
+            // interest only while the credit is current.
+            const dao::Value vencimiento2 = r.Fields(cFechavencimiento2);
+            const AdeudadoCuota a = AdeudadoDeCuota(lineas, q.idcredito, q.numcuota, importeDebido.toCurrency(),
+                                                    r.Fields(cFechacobromora), vencimiento2, hoy);
+            SaldosCredito& sc = (*saldos)[q.idcredito];
+            sc.saldo += a.saldo();
+            const bool vigente = !pasada.filtrada || r.Fields(cVigente).toBool();
+            if (vigente && vencimiento2.toDate() < hoy) sc.mora += a.mora;
+        }
+        if (pasada.filtrada && !r.Fields(cEnLista).toBool()) continue;
+        // Only an open installment's amount is reduced by its partial payments (it alone shows a balance).
+        const Importe bruto = importeDebido.toCurrency();
+        const Importe debido = abierta ? bruto - lineas.parcial(q.idcredito, q.numcuota) : bruto;
+        q.color = kAzul;
         if (abierta && hoy > q.vencimiento) {
             QDate inicio = InicioMoraFijado(r.Fields(cFechacobromora));
             if (!inicio.isValid()) inicio = q.vencimiento;
@@ -312,6 +430,26 @@ QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const Filtro
         filas.append(std::move(q));
     }
     return filas;
+}
+}  // namespace
+
+QList<CuotaListada> LeerListaCuotas(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy)
+{
+    const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(creditos, cuotas));
+    return PasarCuotas(PasadaDeLista(creditos, cuotas, hoy), hoy, lineas, nullptr);
+}
+
+bool CuotasLeidas::para(const FiltroCreditos& cr, const FiltroCuotas& cu, const QDate& dia) const
+{
+    auto igual = [](const FiltroCreditos& a, const FiltroCreditos& b) {
+        return a.modo == b.modo && a.idcliente == b.idcliente && a.desde == b.desde && a.hasta == b.hasta &&
+               a.incluirBloqueados == b.incluirBloqueados && a.incluirFinalizados == b.incluirFinalizados;
+    };
+    return filas && igual(cr, creditos) && dia == hoy && cu.soloCreditoSeleccionado == cuotas.soloCreditoSeleccionado &&
+           cu.cobradas == cuotas.cobradas && cu.pendientes == cuotas.pendientes && cu.vencidas == cuotas.vencidas &&
+           cu.vencenHoy == cuotas.vencenHoy && cu.periodo == cuotas.periodo && cu.orden == cuotas.orden &&
+           (!cu.periodo || (cu.desdeVencimiento == cuotas.desdeVencimiento && cu.hastaVencimiento == cuotas.hastaVencimiento)) &&
+           (!cu.soloCreditoSeleccionado || cu.idcreditoSeleccionado == cuotas.idcreditoSeleccionado);
 }
 
 QString CeldaCuota(const CuotaListada& c, int columna)

@@ -36,16 +36,6 @@ Condicion CondicionCreditos(const FiltroCreditos& f);
 // The credit query in credit order; nullptr after reporting a fault.
 std::unique_ptr<dao::Recordset> CargarRecCreditos(const FiltroCreditos& f);
 
-struct TotalesCreditos {
-    Importe capital, interes, gastos, seguros, impuestos, sellados, mora, cobrado, saldo;
-};
-struct ListaCreditos {
-    QList<QStringList> filas;  // the 15 columns of lvCreditos
-    TotalesCreditos totales;
-};
-// The rows and totals at `hoy`. Throws on a fault: the screen's trap reports it.
-ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy);
-
 // The installment filters as the screen holds them.
 struct FiltroCuotas {
     bool soloCreditoSeleccionado = false;  // ComboFiltroCreditos' second entry
@@ -83,6 +73,29 @@ struct CuotaListada {
     std::optional<std::int32_t> numfactura;
     Importe saldo, mora;
 };
+Q_DECLARE_TYPEINFO(CuotaListada, Q_RELOCATABLE_TYPE);
+struct TotalesCreditos {
+    Importe capital, interes, gastos, seguros, impuestos, sellados, mora, cobrado, saldo;
+};
+// The installment list read together with the credit list, and the inputs it was read for.
+struct CuotasLeidas {
+    std::shared_ptr<const QList<CuotaListada>> filas;
+    FiltroCreditos creditos;
+    FiltroCuotas cuotas;
+    QDate hoy;
+    // These rows are the list LeerListaCuotas would read for these inputs now.
+    bool para(const FiltroCreditos& creditos, const FiltroCuotas& cuotas, const QDate& hoy) const;
+};
+struct ListaCreditos {
+    QList<QStringList> filas;  // the 15 columns of lvCreditos
+    TotalesCreditos totales;
+    CuotasLeidas cuotas;  // empty unless asked for and read in the same pass
+};
+// The rows and totals at `hoy`. Given the installment filters, the current credits' installment list
+// (when no filter narrows it) comes from the same pass that adds the balances, over one load of their
+// collection lines. Throws on a fault: the screen's trap reports it.
+ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy, const FiltroCuotas* cuotas = nullptr);
+
 // The text of one of the 17 columns of lvcuotas (a Null column is empty text).
 QString CeldaCuota(const CuotaListada& c, int columna);
 QStringList CeldasCuota(const CuotaListada& c);

@@ -429,9 +429,11 @@ void FrmConsultarCreditos::load()
     AtraparProcedimiento(u"Error cargando la pantalla de consulta de creditos"_s, [&] {
         RefrescarOpcionesSistema();
         LimpiarCampos(this);
-        ComboOpciones->setListIndex(1);
+        // The installment filters first (no credit is listed yet, so they fill nothing): the mode's
+        // refresh then reads both lists once.
         ComboOrden->setListIndex(0);
         ComboFiltroCreditos->setListIndex(0);
+        ComboOpciones->setListIndex(1);
     });
 }
 
@@ -504,14 +506,23 @@ void FrmConsultarCreditos::RefrescarConsulta()
 void FrmConsultarCreditos::CargarListaCreditos()
 {
     AtraparProcedimiento(u"Error cargando la lista de creditos"_s, [&] {
+        cuotasLeidas_ = {};
         lvCreditos->removeAllRows();
         lvcuotas->removeAllRows();
         TxtContador1->setText(u"0"_s);
         TxtContador2->setText(u"0"_s);
         const FiltroCreditos f = filtroCreditos();
         if (f.modo == ModoConsulta::PorCliente && TxtCliente->text().trimmed().isEmpty()) return;
-        const ListaCreditos lista = LeerListaCreditos(f, Hoy());
-        for (const QStringList& fila : lista.filas) lvCreditos->addRow(fila);
+        // With every credit's installments to show, the installment list comes from the same pass;
+        // the next fill of the installment list (the one that follows at once) takes it.
+        std::optional<FiltroCuotas> cuotas;
+        if (ComboFiltroCreditos->listIndex() == 0) cuotas = filtroCuotas();
+        ListaCreditos lista = LeerListaCreditos(f, Hoy(), cuotas ? &*cuotas : nullptr);
+        cuotasLeidas_ = std::move(lista.cuotas);
+        QList<ReportListView::NewRow> filas;
+        filas.reserve(lista.filas.size());
+        for (QStringList& fila : lista.filas) filas.append({std::move(fila), {}});
+        lvCreditos->addRows(filas);
         TxtContador1->setText(QString::number(lvCreditos->rowCount()));
         escribirTotales(lista.totales);
     });
@@ -532,14 +543,19 @@ void FrmConsultarCreditos::escribirTotales(const TotalesCreditos& t)
 
 void FrmConsultarCreditos::CargarListaCuotas()
 {
+    // Read with the credit list just now, or nothing: never kept for a later fill.
+    const CuotasLeidas leidas = std::exchange(cuotasLeidas_, {});
     AtraparProcedimiento(u"Error cargando cuotas de creditos"_s, [&] {
         lvcuotas->removeAllRows();
         TxtContador2->setText(u"0"_s);
         if (!VerificarSeleccionLista(lvCreditos) || !DatosCuponOk(CheckCupon->isChecked(), QString())) return;
-        // While the Load has not yet chosen the range of credits it chooses it next, and that
-        // fill is the one that stays: the list of every credit is not read twice.
+        // Nothing to fill before the Load has chosen the range of credits.
         if (ComboFiltroCreditos->listIndex() < 0) return;
-        auto filas = std::make_shared<const QList<CuotaListada>>(LeerListaCuotas(filtroCreditos(), filtroCuotas(), Hoy()));
+        const FiltroCreditos fc = filtroCreditos();
+        const FiltroCuotas fq = filtroCuotas();
+        std::shared_ptr<const QList<CuotaListada>> filas =
+            leidas.para(fc, fq, Hoy()) ? leidas.filas
+                                       : std::make_shared<const QList<CuotaListada>>(LeerListaCuotas(fc, fq, Hoy()));
         ReportListModelView::Rows rows;
         rows.count = int(filas->size());
         rows.text = [filas](int fila, int columna) { return CeldaCuota(filas->at(fila), columna); };

@@ -146,4 +146,6 @@ private:
     std::optional<std::int32_t> creditoSeleccionado() const;
     // The frame of the three installment prints, for the clicked button and its print.
     void imprimirCuotas(widgets::GradientButton* boton, void (*imprimir)(const ConsultaCuotas&), const QString& origen);
+    // The installment list read by the credit list's pass, until the fill that follows takes it.
+    CuotasLeidas cuotasLeidas_;
 };

@@ -1,9 +1,11 @@
 #include "reports/ARClientesLista.h"
 
 #include "core/servicios/Atrapar.h"
+#include "core/datos/FigurasDeListas.h"
 #include "core/datos/Saldos.h"
 #include "platform/types/NumberText.h"
 #include "reports/Apariencia.h"
+#include "reports/LecturaDeConjunto.h"
 
 using namespace report;
 using namespace apariencia;
@@ -13,7 +15,8 @@ ARClientesLista::ARClientesLista()
 {
     const Twips ancho = AnchoUtil();
 
-    addBand(Section::ReportHeader, 0);
+    Band& rh = addBand(Section::ReportHeader, 0);
+    rh.onFormat = [this](const BandContext&) { saldos_.reset(); leidos_ = false; };
 
     Band& ph = addBand(Section::PageHeader, 1500);
     BloqueTitulo(ph, ancho);
@@ -36,8 +39,13 @@ ARClientesLista::ARClientesLista()
         // The client number is kept as text; one that is a number prints in six digits.
         if (const std::optional<Importe> n = parseAmount(c.row->Fields(u"numlegajo"_s).toText()))
             c.band[u"FieldNumLegajo"_s].setValue(*n);
+        // A print of most clients reads every balance in one pass first.
+        if (!leidos_) {
+            leidos_ = true;
+            saldos_ = LeerDeConjunto<QHash<std::int32_t, Importe>>(c.report.data(), u"idcliente"_s, SaldosDeClientes);
+        }
         const std::int32_t id = c.row->Fields(u"idcliente"_s).toLong();
-        const Importe saldo = SinFalloInformado([&] { return ObtenerSaldoCliente(id); });
+        const Importe saldo = saldos_ ? saldos_->value(id) : SinFalloInformado([&] { return ObtenerSaldoCliente(id); });
         c.band[u"FieldSaldo"_s].setValue(saldo);
         total_ += saldo;
     };

@@ -1,19 +1,24 @@
 #include "reports/ARCreditosLista.h"
 
 #include "core/datos/Consultas.h"
+#include "core/datos/FigurasDeListas.h"
+#include "core/reglas/FechaCorta.h"
 #include "core/datos/Saldos.h"
 #include "core/servicios/Atrapar.h"
 #include "core/servicios/Servicios.h"
 #include "reports/Apariencia.h"
+#include "reports/LecturaDeConjunto.h"
 
 using namespace report;
 using namespace apariencia;
+using namespace Qt::StringLiterals;
 
 ARCreditosLista::ARCreditosLista()
 {
     const Twips ancho = AnchoUtil();
 
-    addBand(Section::ReportHeader, 0);
+    Band& rh = addBand(Section::ReportHeader, 0);
+    rh.onFormat = [this](const BandContext&) { figuras_.reset(); leidas_ = false; };
 
     Band& ph = addBand(Section::PageHeader, 1550);
     BloqueTitulo(ph, ancho);
@@ -39,18 +44,30 @@ ARCreditosLista::ARCreditosLista()
     d.field(QStringLiteral("FieldSaldoCapital"), d[QStringLiteral("FieldSaldoCredito")].rect).visible = false;
     d.formatOrigin = QStringLiteral("Error en reporte ARListadoCreditos-1");
     d.onFormat = [this](const BandContext& c) {
+        // A print of most credits reads every row's figures in one pass first.
+        if (!leidas_) {
+            leidas_ = true;
+            figuras_ = LeerDeConjunto<QHash<std::int32_t, FigurasCredito>>(c.report.data(), u"idcredito"_s,
+                                                                          FigurasDeCreditos);
+        }
         const std::int32_t credito = c.row->Fields(QStringLiteral("idcredito")).toLong();
-        const Importe saldo = SinFalloInformado([&] { return ObtenerSaldoCredito(credito, Hoy()); });
+        const FigurasCredito* f = nullptr;
+        if (figuras_) {
+            const auto it = figuras_->constFind(credito);
+            if (it != figuras_->constEnd() && it->capital) f = &*it;
+        }
+        const Importe saldo = f ? f->saldo : SinFalloInformado([&] { return ObtenerSaldoCredito(credito, Hoy()); });
         saldo_ += saldo;
-        capital_ += SinFalloInformado([&] { return ObtenerCapitalOtorgado(credito); });
+        capital_ += f ? *f->capital : SinFalloInformado([&] { return ObtenerCapitalOtorgado(credito); });
         c.band[QStringLiteral("FieldSaldoCredito")].setText(saldo.texto());
         c.band[QStringLiteral("FieldCuotasCobradas")].setText(
-            QString::number(SinFalloInformado([&] { return ObtenerCuotasCobradas(credito); })));
+            QString::number(f ? f->cobradas : SinFalloInformado([&] { return ObtenerCuotasCobradas(credito); })));
         c.band[QStringLiteral("FieldCuotasVencidas")].setText(
-            QString::number(SinFalloInformado([&] { return ObtenerCuotasVencidas(credito); })));
+            QString::number(f ? f->vencidas : SinFalloInformado([&] { return ObtenerCuotasVencidas(credito); })));
         c.band[QStringLiteral("FieldCuotasPendientes")].setText(
-            QString::number(SinFalloInformado([&] { return ObtenerCuotasPendientes(credito); })));
-        c.band[QStringLiteral("FieldUltimaFechaCobro")].setText(SinFalloInformado([&] { return ObtenerUltimaFechaCobro(credito); }));
+            QString::number(f ? f->pendientes : SinFalloInformado([&] { return ObtenerCuotasPendientes(credito); })));
+        c.band[QStringLiteral("FieldUltimaFechaCobro")].setText(
+            f ? FechaCorta(f->ultimoCobro) : SinFalloInformado([&] { return ObtenerUltimaFechaCobro(credito); }));
     };
 
     PiePagina(*this, QStringLiteral("FieldPaginaNum"));

@@ -2,7 +2,11 @@
 // The credit list: one line per credit with its balance, its installment counts and its last collection.
 
 #include "platform/report/Report.h"
+#include "core/datos/FigurasDeListas.h"
 #include "platform/types/Importe.h"
+
+#include <QHash>
+#include <optional>
 
 class ARCreditosLista : public report::Report {
 public:
@@ -10,4 +14,6 @@ public:
 
 private:
     Importe saldo_, capital_;
+    std::optional<QHash<std::int32_t, FigurasCredito>> figuras_;  // none: row by row
+    bool leidas_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "core/datos/BaseAbierta.h"
 
+#include <algorithm>
+
 namespace {
 quint64 Clave(std::int32_t idcredito, std::int32_t numcuota)
 {
@@ -40,8 +42,13 @@ LineasDeCobro LineasDeCobro::DeConsulta(const QString& desdeDonde, const dao::Pa
     return Leer(QLatin1String(kColumnas) + QLatin1Char(' ') + desdeDonde, params);
 }
 
-LineasDeCobro LineasDeCobro::DeCreditosQue(const Condicion& creditos)
+LineasDeCobro LineasDeCobro::DeCreditosQue(const Condicion& creditos, bool muchos)
 {
+    if (muchos)
+        return DeConsulta(QLatin1String("FROM ingresos WHERE +ingresos.idcredito IN (SELECT creditos.idcredito FROM creditos"
+                                        " CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente") +
+                              creditos.donde() + QLatin1Char(')'),
+                          creditos.valores());
     return DeConsulta(QLatin1String("FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
                                     " CROSS JOIN ingresos ON creditos.idcredito = ingresos.idcredito") +
                           creditos.donde(),
@@ -50,7 +57,7 @@ LineasDeCobro LineasDeCobro::DeCreditosQue(const Condicion& creditos)
 
 LineasDeCobro LineasDeCobro::Leer(const QString& sql, const dao::Params& params)
 {
-    auto rs = BaseAbierta().OpenRecordset(sql, params);
+    auto rs = BaseAbierta().OpenReader(sql, params);
     LineasDeCobro l;
     for (; !rs->AtEOF(); rs->MoveNext()) {
         const dao::Value importe = rs->Fields(3);
@@ -58,43 +65,55 @@ LineasDeCobro LineasDeCobro::Leer(const QString& sql, const dao::Params& params)
         const std::int32_t idcredito = rs->Fields(0).toLong();
         l.porCredito_[idcredito] += importe.toCurrency();
         // A line that names no installment belongs to none of them.
-        if (rs->Fields(1).isNull()) continue;
+        const dao::Value numcuota = rs->Fields(1);
+        if (numcuota.isNull()) continue;
         const dao::Value fecha = rs->Fields(2);
-        l.porCuota_[Clave(idcredito, rs->Fields(1).toLong())].append(
-            {fecha.isNull() ? QDate() : fecha.toDate(), importe.toCurrency(), rs->Fields(4).toBool()});
+        l.lineas_.push_back({Clave(idcredito, numcuota.toLong()), importe.toCurrency(),
+                             fecha.isNull() ? 0 : std::int32_t(fecha.toDate().toJulianDay()), rs->Fields(4).toBool()});
     }
+    std::stable_sort(l.lineas_.begin(), l.lineas_.end(),
+                     [](const Linea& a, const Linea& b) { return a.clave < b.clave; });
+    l.lineas_.shrink_to_fit();
     return l;
 }
 
-const QList<LineasDeCobro::Linea>* LineasDeCobro::de(std::int32_t idcredito, std::int32_t numcuota) const
+std::pair<const LineasDeCobro::Linea*, const LineasDeCobro::Linea*> LineasDeCobro::de(std::int32_t idcredito,
+                                                                                   std::int32_t numcuota) const
 {
-    const auto it = porCuota_.constFind(Clave(idcredito, numcuota));
-    return it == porCuota_.constEnd() ? nullptr : &it.value();
+    const quint64 clave = Clave(idcredito, numcuota);
+    const auto [a, b] = std::equal_range(lineas_.begin(), lineas_.end(), Linea{clave, {}, 0, false},
+                                         [](const Linea& x, const Linea& y) { return x.clave < y.clave; });
+    return {lineas_.data() + (a - lineas_.begin()), lineas_.data() + (b - lineas_.begin())};
+}
+
+LineasDeCobro::DeCuotaSumas LineasDeCobro::sumas(std::int32_t idcredito, std::int32_t numcuota,
+                                                 const QDate& moraDesde) const
+{
+    DeCuotaSumas s;
+    const std::int32_t desde = moraDesde.isValid() ? std::int32_t(moraDesde.toJulianDay()) : 0;
+    const auto [a, b] = de(idcredito, numcuota);
+    for (const Linea* l = a; l != b; ++l) {
+        if (l->comun) s.parcial += l->importe;
+        // Late-interest lines collected strictly after the start (none after an unset start).
+        else if (desde != 0 && l->fecha != 0 && l->fecha > desde) s.moraCobrada += l->importe;
+    }
+    return s;
 }
 
 Importe LineasDeCobro::parcial(std::int32_t idcredito, std::int32_t numcuota) const
 {
-    Importe suma;
-    if (const auto* lineas = de(idcredito, numcuota))
-        for (const Linea& l : *lineas)
-            if (l.comun) suma += l.importe;
-    return suma;
+    return sumas(idcredito, numcuota, {}).parcial;
 }
 
 Importe LineasDeCobro::moraCobradaDespuesDe(std::int32_t idcredito, std::int32_t numcuota, const QDate& desde) const
 {
-    Importe suma;
-    if (!desde.isValid()) return suma;
-    if (const auto* lineas = de(idcredito, numcuota))
-        for (const Linea& l : *lineas)
-            if (!l.comun && l.fecha.isValid() && l.fecha > desde) suma += l.importe;
-    return suma;
+    return sumas(idcredito, numcuota, desde).moraCobrada;
 }
 
 Importe LineasDeCobro::total(std::int32_t idcredito, std::int32_t numcuota) const
 {
     Importe suma;
-    if (const auto* lineas = de(idcredito, numcuota))
-        for (const Linea& l : *lineas) suma += l.importe;
+    const auto [a, b] = de(idcredito, numcuota);
+    for (const Linea* l = a; l != b; ++l) suma += l->importe;
     return suma;
 }

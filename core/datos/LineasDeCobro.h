@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QList>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class LineasDeCobro {
 public:
@@ -20,14 +22,20 @@ public:
     static LineasDeCobro DeCreditosVigentesDelCliente(std::int32_t idcliente);
     // The lines that a FROM ... WHERE tail selects (it names `ingresos`), for a list over many credits.
     static LineasDeCobro DeConsulta(const QString& desdeDonde, const dao::Params& params);
-    // The lines of the credits that `creditos` admits, over clientes JOIN creditos.
-    static LineasDeCobro DeCreditosQue(const Condicion& creditos);
+    // The lines of the credits that `creditos` admits, over clientes JOIN creditos. For most of the
+    // portfolio (`muchos`) the engine reads the table through instead of looking each credit up.
+    static LineasDeCobro DeCreditosQue(const Condicion& creditos, bool muchos = false);
 
     // Installment parts (itemcomun true). Lines without an amount are skipped in every sum.
     Importe parcial(std::int32_t idcredito, std::int32_t numcuota) const;
     // Late-interest lines collected strictly after `desde` (none after an unset date).
     Importe moraCobradaDespuesDe(std::int32_t idcredito, std::int32_t numcuota, const QDate& desde) const;
     Importe total(std::int32_t idcredito, std::int32_t numcuota) const;
+    // parcial and moraCobradaDespuesDe of one installment in one look-up.
+    struct DeCuotaSumas {
+        Importe parcial, moraCobrada;
+    };
+    DeCuotaSumas sumas(std::int32_t idcredito, std::int32_t numcuota, const QDate& moraDesde) const;
     // Every line of the credit with an amount, also those that name no installment.
     Importe totalDelCredito(std::int32_t idcredito) const { return porCredito_.value(idcredito); }
     template <class F>
@@ -37,14 +45,17 @@ public:
     }
 
 private:
+    // Held flat, in installment order (each installment's lines in reading order): a list of the
+    // whole portfolio holds some 200,000 of them.
     struct Linea {
-        QDate fecha;
+        quint64 clave;
         Importe importe;
+        std::int32_t fecha;  // Julian day, 0 when not set
         bool comun;
     };
     static LineasDeCobro Leer(const QString& sql, const dao::Params& params);
-    const QList<Linea>* de(std::int32_t idcredito, std::int32_t numcuota) const;
+    std::pair<const Linea*, const Linea*> de(std::int32_t idcredito, std::int32_t numcuota) const;
 
-    QHash<quint64, QList<Linea>> porCuota_;
+    std::vector<Linea> lineas_;
     QHash<std::int32_t, Importe> porCredito_;
 };

@@ -20,17 +20,20 @@ namespace {
 
 using Paso = AdeudadoCuota;
 
-// The late-interest step for one unpaid installment at `fecha`, given its amount due.
+// The late-interest step for one unpaid installment at `fecha`, given its amount due; `Fila` is a
+// recordset or a reader on the installment's row.
+template <class Fila>
 Paso PasoDeMora(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota, Importe importeDebido,
-                const dao::Recordset& fila, const QDate& fecha)
+                const Fila& fila, const QDate& fecha)
 {
     return AdeudadoDeCuota(lineas, idcredito, numcuota, importeDebido, fila.Fields(u"fechacobromora"_s),
                            fila.Fields(u"fechavencimiento2"_s), fecha);
 }
 
 // Up to its first due date an installment owes its first amount; after it, the second.
-Paso PasoDeCuota(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota,
-                 const dao::Recordset& fila, const QDate& fecha)
+template <class Fila>
+Paso PasoDeCuota(const LineasDeCobro& lineas, std::int32_t idcredito, std::int32_t numcuota, const Fila& fila,
+                 const QDate& fecha)
 {
     const bool primerVencimiento = fila.Fields(u"fechavencimiento1"_s).toDate() >= fecha;
     const Importe debido = fila.Fields(QString::fromLatin1(primerVencimiento ? "importe1" : "importe2")).toCurrency();
@@ -74,7 +77,8 @@ std::unique_ptr<dao::Recordset> CuotasEnMora(std::int32_t idcredito, const QDate
         {{u":c"_s, idcredito}, {u":d"_s, fecha}});
 }
 
-std::int32_t NumCuota(const dao::Recordset& fila) { return fila.Fields(u"numcuota"_s).toLong(); }
+template <class Fila>
+std::int32_t NumCuota(const Fila& fila) { return fila.Fields(u"numcuota"_s).toLong(); }
 
 // A date that is no date would be bound as Null (no installment overdue) or compare before every due
 // date: a fault, never a balance.
@@ -215,27 +219,40 @@ Importe ObtenerTotalCobrado(std::int32_t idcredito)
     });
 }
 
-QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, const QDate& fecha)
+QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, const QDate& fecha, bool muchos)
 {
     Condicion abiertas = creditos;
     abiertas.y(QStringLiteral(SQL_CUOTA_ADEUDADA));
-    auto rs = BaseAbierta().OpenRecordset(
+    // Read by place: some 150,000 rows of a whole portfolio.
+    enum { cIdcredito, cNumcuota, cImporte1, cImporte2, cVencimiento1, cVencimiento2, cFechacobromora, cFinalizacion,
+           cBloqueo };
+    auto rs = BaseAbierta().OpenReader(
         u"SELECT cuotas.idcredito AS idcredito, cuotas.numcuota AS numcuota, " COLUMNAS_CUOTA
-         ", creditos.fechafinalizacion AS fechafinalizacion, creditos.fechabloqueo AS fechabloqueo"
-         " FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
-         " CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s +
+         ", creditos.fechafinalizacion AS fechafinalizacion, creditos.fechabloqueo AS fechabloqueo"_s +
+            // Over most of the portfolio the engine reads the installments through in their own order
+            // and reaches each one's credit by key; otherwise it walks the credits and looks each one up.
+            (muchos ? u" FROM cuotas CROSS JOIN creditos ON creditos.idcredito = cuotas.idcredito"
+                       " CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"_s
+                    : u" FROM creditos CROSS JOIN clientes ON clientes.idcliente = creditos.idcliente"
+                       " CROSS JOIN cuotas ON creditos.idcredito = cuotas.idcredito"_s) +
             abiertas.donde(),
         abiertas.valores());
-    const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(creditos);
+    const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(creditos, muchos);
     QHash<std::int32_t, SaldosCredito> saldos;
     for (; !rs->AtEOF(); rs->MoveNext()) {
-        const std::int32_t idcredito = rs->Fields(u"idcredito"_s).toLong();
-        const Paso p = PasoDeCuota(lineas, idcredito, NumCuota(*rs), *rs, fecha);
+        const dao::Reader& r = *rs;
+        const std::int32_t idcredito = r.Fields(cIdcredito).toLong();
+        // The step of PasoDeCuota: up to its first due date the first amount, after it the second.
+        const bool primerVencimiento = r.Fields(cVencimiento1).toDate() >= fecha;
+        const dao::Value vencimiento2 = r.Fields(cVencimiento2);
+        const Paso p = AdeudadoDeCuota(lineas, idcredito, r.Fields(cNumcuota).toLong(),
+                                       r.Fields(primerVencimiento ? cImporte1 : cImporte2).toCurrency(),
+                                       r.Fields(cFechacobromora), vencimiento2, fecha);
         SaldosCredito& s = saldos[idcredito];
         s.saldo += p.saldo();
         // Late interest counts only on a current credit's installments past their second due date.
-        const bool vigente = rs->Fields(u"fechafinalizacion"_s).isNull() && rs->Fields(u"fechabloqueo"_s).isNull();
-        if (vigente && rs->Fields(u"fechavencimiento2"_s).toDate() < fecha) s.mora += p.mora;
+        const bool vigente = r.Fields(cFinalizacion).isNull() && r.Fields(cBloqueo).isNull();
+        if (vigente && vencimiento2.toDate() < fecha) s.mora += p.mora;
     }
     lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
     return saldos;

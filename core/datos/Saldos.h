@@ -52,4 +52,5 @@ Importe ObtenerTotalCobrado(std::int32_t idcredito);
 struct SaldosCredito {
     Importe saldo, mora, cobrado;
 };
-QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, const QDate& fecha);
+// `muchos`: the condition admits most of the portfolio (see LineasDeCobro::DeCreditosQue).
+QHash<std::int32_t, SaldosCredito> SaldosDeCreditos(const Condicion& creditos, const QDate& fecha, bool muchos = false);

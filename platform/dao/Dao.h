@@ -1,6 +1,7 @@
 #pragma once
 // DAO-shaped access to the one SQLCipher database file.
-// Values always travel as bound parameters; recordsets are read fully into memory when opened.
+// Values always travel as bound parameters; recordsets are read fully into memory when opened (a
+// Reader steps through a long list instead).
 //
 // Field types come from the declared column types of the schema:
 //   INTEGER -> Long, DOUBLE -> Double, CURRENCY -> Currency (Importe), DATETEXT -> Date,
@@ -127,15 +128,44 @@ public:
     Value Fields(const QString& name) const;
     Value Fields(int index) const;
     Value operator[](const QString& name) const { return Fields(name); }
+    // A value of any row, wherever the current one is (a layout that reads its rows ahead).
+    Value ValueAt(int row, int index) const { return rows_.at(row).at(index); }
+    int indexOf(const QString& name) const;
 
 private:
     friend class Database;
-    int indexOf(const QString& name) const;
     QStringList names_;
     QList<FieldType> types_;  // declared (or given) type per column; Null when typed by storage
     QHash<QString, int> byName_;
     QList<QList<Value>> rows_;
     qsizetype pos_ = 0;
+};
+
+class Database;
+
+// A forward-only reader for the long lists: positioned on the first row when opened, each row read
+// from the engine as the caller steps to it, nothing copied first. It holds its statement until it is
+// destroyed, so it is read through at once, never kept while saves run. Fields as in Recordset.
+class Reader {
+public:
+    ~Reader();
+    bool AtEOF() const { return eof_; }
+    void MoveNext();  // at EOF throws
+    int FieldCount() const;
+    QString FieldName(int i) const;
+    bool HasField(const QString& name) const { return indexOf(name) >= 0; }
+    Value Fields(const QString& name) const;
+    Value Fields(int index) const;
+    Value operator[](const QString& name) const { return Fields(name); }
+    int indexOf(const QString& name) const;
+
+private:
+    friend class Database;
+    struct Estado;
+    explicit Reader(std::unique_ptr<Estado> e);
+    void step();
+    std::unique_ptr<Estado> e_;
+    bool eof_ = false;
 };
 
 class Workspace;
@@ -145,6 +175,8 @@ public:
     ~Database();
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const Params& params = {},
                                              const ColumnTypes& types = {});
+    // The same query read row by row (see Reader).
+    std::unique_ptr<Reader> OpenReader(const QString& sql, const Params& params = {}, const ColumnTypes& types = {});
     // Runs exactly one statement; answers the rows it changed. Any constraint failure throws, and so does
     // a write outside a transaction to a file moved or deleted since it was opened.
     int Execute(const QString& sql, const Params& params = {});
@@ -160,6 +192,7 @@ public:
 
 private:
     friend class Workspace;
+    friend class Reader;
     Database();
     struct Cache;
     struct Statement;

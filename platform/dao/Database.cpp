@@ -42,59 +42,62 @@ QDate isoDate(const unsigned char* p, int n)
     return QDate(num(0, 4), num(5, 2), num(8, 2));
 }
 
-QString storedText(sqlite3_stmt* st, int i)
+// A column is read through its value, so the connection's lock is taken once per column, not for
+// its type and again for its contents.
+QString storedText(sqlite3_value* v)
 {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
 }
 
-Value byStorage(sqlite3_stmt* st, int i)
+Value byStorage(sqlite3_value* v)
 {
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
     case SQLITE_NULL: return Value();
-    default: return Value(storedText(st, i));
+    default: return Value(storedText(v));
     }
 }
 
 Value readValue(sqlite3_stmt* st, int i, FieldType type, const QString& column)
 {
-    const int storage = sqlite3_column_type(st, i);
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL) return Value();
     switch (type) {
     case FieldType::Currency:
-        if (storage == SQLITE_INTEGER) return Value(Importe::desdeDiezmilesimos(sqlite3_column_int64(st, i)));
+        if (storage == SQLITE_INTEGER) return Value(Importe::desdeDiezmilesimos(sqlite3_value_int64(v)));
         if (storage == SQLITE_FLOAT) {
             // Still ten-thousandths (an expression over amounts), to the nearest whole one.
-            const double d = std::nearbyint(sqlite3_column_double(st, i));
+            const double d = std::nearbyint(sqlite3_value_double(v));
             if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
                 detail::raise(SQLITE_MISMATCH, QStringLiteral("Desbordamiento en el campo %1").arg(column));
             return Value(Importe::desdeDiezmilesimos(static_cast<std::int64_t>(d)));
         }
         break;
     case FieldType::YesNo:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_column_double(st, i) != 0);
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_value_double(v) != 0);
         break;
     case FieldType::Date:
         if (storage == SQLITE_TEXT) {
-            const QDate d = isoDate(sqlite3_column_text(st, i), sqlite3_column_bytes(st, i));
+            const QDate d = isoDate(sqlite3_value_text(v), sqlite3_value_bytes(v));
             if (!d.isValid())
                 detail::raise(SQLITE_MISMATCH, QStringLiteral("La fecha '%1' del campo %2 no es válida")
-                                                   .arg(storedText(st, i), column));
+                                                   .arg(storedText(v), column));
             return Value(d);
         }
         break;
     case FieldType::Double:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_column_double(st, i));
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Value(sqlite3_value_double(v));
         break;
     case FieldType::Text:
-        return Value(storedText(st, i));
+        return Value(storedText(v));
     case FieldType::Long:
     case FieldType::Null:
         break;
     }
-    return byStorage(st, i);
+    return byStorage(v);
 }
 
 bool onlyBlanks(const char* tail)
@@ -125,6 +128,7 @@ struct Preparada {
     QStringList names;
     QList<FieldType> types;  // from the declared types
     QHash<QString, int> byName;  // lower-case name -> first column of that name
+    bool enUso = false;          // a reader (or an outer statement) is stepping through it
     ~Preparada() { sqlite3_finalize(st); }
 
     void leerForma()
@@ -163,6 +167,7 @@ struct Database::Statement {
         if (!st) return;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
+        forma->enUso = false;
         limite->ms = 0;
     }
 };
@@ -214,6 +219,9 @@ void Database::prepare(Statement& s, const QString& sql, const Params& params)
         detail::raiseLostTransaction();
     }
     std::shared_ptr<Preparada> p = cache_->statements.value(sql);
+    // The same text while a reader still steps through it: a statement of its own, not cached.
+    const bool propia = p && p->enUso;
+    if (propia) p.reset();
     sqlite3_stmt* st = p ? p->st : nullptr;
     if (!st) {
         const QByteArray text = sql.toUtf8();
@@ -228,9 +236,12 @@ void Database::prepare(Statement& s, const QString& sql, const Params& params)
         p = std::make_shared<Preparada>();
         p->st = st;
         p->leerForma();
-        if (cache_->statements.size() >= maxCachedStatements) cache_->clear();
-        cache_->statements.insert(sql, p);
+        if (!propia) {
+            if (cache_->statements.size() >= maxCachedStatements) cache_->clear();
+            cache_->statements.insert(sql, p);
+        }
     }
+    p->enUso = true;
     s.st = st;
     s.forma = p;
     s.limite = &cache_->limite;
@@ -281,6 +292,70 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const Par
         rs->rows_.append(std::move(row));
     }
     return rs;
+}
+
+struct Reader::Estado {
+    Database::Statement s;
+    QStringList names;
+    QList<FieldType> types;
+    QHash<QString, int> byName;
+    QString path;
+    sqlite3* db = nullptr;
+};
+
+std::unique_ptr<Reader> Database::OpenReader(const QString& sql, const Params& params, const ColumnTypes& types)
+{
+    auto e = std::make_unique<Reader::Estado>();
+    prepare(e->s, sql, params);
+    if (sqlite3_column_count(e->s.st) != e->s.forma->names.size()) e->s.forma->leerForma();
+    e->names = e->s.forma->names;
+    e->types = e->s.forma->types;
+    e->byName = e->s.forma->byName;
+    for (const auto& [col, given] : types) {
+        const int i = e->byName.value(col.toLower(), -1);
+        if (i >= 0) e->types[i] = given;
+    }
+    e->path = path_;
+    e->db = db_;
+    auto r = std::unique_ptr<Reader>(new Reader(std::move(e)));
+    r->step();
+    return r;
+}
+
+Reader::Reader(std::unique_ptr<Estado> e) : e_(std::move(e)) {}
+Reader::~Reader() = default;
+
+void Reader::step()
+{
+    const int rc = sqlite3_step(e_->s.st);
+    if (rc == SQLITE_ROW) return;
+    eof_ = true;
+    if (rc != SQLITE_DONE) detail::raiseEngine(e_->db, rc, e_->path);
+}
+
+void Reader::MoveNext()
+{
+    if (eof_) detail::raise(SQLITE_MISUSE, QStringLiteral("No hay un registro activo"));
+    step();
+}
+
+int Reader::FieldCount() const { return int(e_->names.size()); }
+QString Reader::FieldName(int i) const { return e_->names.at(i); }
+int Reader::indexOf(const QString& name) const { return e_->byName.value(name.toLower(), -1); }
+
+Value Reader::Fields(const QString& name) const
+{
+    const int i = indexOf(name);
+    if (i < 0) detail::raise(SQLITE_NOTFOUND, QStringLiteral("No se encontró el campo %1 en esta consulta").arg(name));
+    return Fields(i);
+}
+
+Value Reader::Fields(int index) const
+{
+    if (index < 0 || index >= e_->names.size())
+        detail::raise(SQLITE_NOTFOUND, QStringLiteral("No existe el campo número %1 en esta consulta").arg(index));
+    if (eof_) detail::raise(SQLITE_MISUSE, QStringLiteral("No hay un registro activo"));
+    return readValue(e_->s.st, index, e_->types.at(index), e_->names.at(index));
 }
 
 int Database::Execute(const QString& sql, const Params& params)

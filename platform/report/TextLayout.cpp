@@ -10,11 +10,26 @@
 namespace report {
 namespace {
 
-QStringList wrapParagraph(const QString& paragraph, const QFontMetricsF& fm, double width)
+// A font's metrics and the widths already measured with it: a list print shapes the same names,
+// amounts and captions, and every candidate line of a wrapped text, again and again.
+struct Medidas {
+    QFontMetricsF fm;
+    QHash<QString, qreal> anchos;
+
+    qreal ancho(const QString& s)
+    {
+        const auto it = anchos.constFind(s);
+        if (it != anchos.constEnd()) return *it;
+        if (anchos.size() >= 200000) anchos.clear();
+        return *anchos.insert(s, fm.horizontalAdvance(s));
+    }
+};
+
+QStringList wrapParagraph(const QString& paragraph, Medidas& m, double width)
 {
     QStringList out;
     QString current;
-    auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) <= width; };
+    auto fits = [&](const QString& s) { return m.ancho(s) <= width; };
     for (const QString& word : paragraph.split(u' ', Qt::KeepEmptyParts)) {
         const QString candidate = current.isEmpty() ? word : current + u' ' + word;
         if (fits(candidate) || current.isEmpty()) {
@@ -36,12 +51,12 @@ QStringList wrapParagraph(const QString& paragraph, const QFontMetricsF& fm, dou
 }
 
 // Metrics are asked for every text of every band: build them once per size and weight.
-const QFontMetricsF& metrics(int sizeTenths, bool bold)
+Medidas& metrics(int sizeTenths, bool bold)
 {
-    static QHash<int, QFontMetricsF> cache;
+    static QHash<int, Medidas> cache;
     const int key = sizeTenths * 2 + (bold ? 1 : 0);
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, QFontMetricsF(reportFont(sizeTenths, bold)));
+    if (it == cache.end()) it = cache.insert(key, Medidas{QFontMetricsF(reportFont(sizeTenths, bold)), {}});
     return *it;
 }
 
@@ -54,7 +69,8 @@ bool TextBlock::cut() const
 
 TextBlock layoutText(const QString& text, const TextStyle& style, const QRect& box, bool grow)
 {
-    const QFontMetricsF& fm = metrics(style.sizeTenths, style.bold);
+    Medidas& m = metrics(style.sizeTenths, style.bold);
+    const QFontMetricsF& fm = m.fm;
     const int ascent = int(std::lround(fm.ascent()));
     const int descent = int(std::lround(fm.descent()));
     const int lineHeight = ascent + descent;
@@ -66,7 +82,7 @@ TextBlock layoutText(const QString& text, const TextStyle& style, const QRect& b
         raw.append(plain.split(u'\n').join(u' '));
     } else {
         for (const QString& p : plain.split(u'\n'))
-            raw += style.wrap ? wrapParagraph(p, fm, box.width()) : QStringList{p};
+            raw += style.wrap ? wrapParagraph(p, m, box.width()) : QStringList{p};
     }
 
     TextBlock block;
@@ -95,7 +111,7 @@ TextBlock layoutText(const QString& text, const TextStyle& style, const QRect& b
     if (style.valign == VAlign::Middle) top += (block.height - count * lineHeight) / 2;
     for (int i = 0; i < count; ++i) {
         const QString& s = raw[i];
-        const int advance = int(std::lround(fm.horizontalAdvance(s)));
+        const int advance = int(std::lround(m.ancho(s)));
         int x = box.left();
         if (style.align == Align::Center) x += (box.width() - advance) / 2;
         if (style.align == Align::Right) x += box.width() - advance;

@@ -87,3 +87,32 @@ TEST(Recordset, UnaConsultaQueExcedeElTiempoLimiteSeInterrumpe)
     // The connection stays usable.
     EXPECT_EQ(bd.contar(QStringLiteral("clientes")), 0);
 }
+
+// The reader of long lists gives the recordset's rows and typed values, and a query of the same text
+// run while it steps (a balance read inside a list's loop) neither disturbs it nor is disturbed.
+TEST(Reader, LasMismasFilasQueElRecordsetYUnaConsultaIgualEnMedio)
+{
+    BaseDatosDePrueba bd(BaseDatosDePrueba::ConDatos);
+    const QString sql = QStringLiteral("SELECT IDlocalidad, nombre, NULL AS nada FROM localidades ORDER BY IDlocalidad");
+    auto rs = bd.consultar(sql);
+    ASSERT_GT(rs->RecordCount(), 2);
+    auto r = BaseDatos->OpenReader(sql);
+    EXPECT_EQ(r->FieldCount(), 3);
+    EXPECT_EQ(r->FieldName(1), QStringLiteral("nombre"));
+    int filas = 0;
+    for (; !r->AtEOF(); r->MoveNext(), rs->MoveNext(), ++filas) {
+        ASSERT_FALSE(rs->AtEOF());
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(r->Fields(c), rs->Fields(c)) << filas << ' ' << c;
+        EXPECT_EQ(r->Fields("NOMBRE"), rs->Fields("nombre"));
+        EXPECT_TRUE(r->Fields("nada").isNull());
+        if (filas == 1) EXPECT_EQ(bd.consultar(sql)->RecordCount(), rs->RecordCount());
+    }
+    EXPECT_TRUE(rs->AtEOF());
+    EXPECT_EQ(numeroDeError([&] { r->Fields(0); }), SQLITE_MISUSE);
+    EXPECT_EQ(numeroDeError([&] { r->MoveNext(); }), SQLITE_MISUSE);
+    EXPECT_EQ(numeroDeError([&] { r->Fields("local"); }), SQLITE_NOTFOUND);
+    r.reset();
+    // Released, its statement serves the next query as before.
+    EXPECT_EQ(bd.consultar(sql)->RecordCount(), filas);
+    EXPECT_TRUE(BaseDatos->OpenReader(QStringLiteral("SELECT * FROM clientes"))->AtEOF());
+}
