@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPalette>
 
 using namespace widgets;
 using namespace Qt::Literals::StringLiterals;

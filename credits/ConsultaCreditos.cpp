@@ -208,12 +208,18 @@ void LlenarCreditos(ListaCreditos& lista, const FiltroCreditos& f, const QHash<s
     t.interes = financiado - t.capital;
 }
 
+// Every credit's installments, without a state or period filter.
+bool SinFiltroDeCuotas(const FiltroCuotas& cu)
+{
+    return !cu.soloCreditoSeleccionado && !cu.cobradas && !cu.pendientes && !cu.vencidas && !cu.vencenHoy &&
+           !cu.periodo;
+}
+
 // The installment list of the current credits without a state, period or credit filter holds every
 // installment that the credits' balances add: one pass gives both, over one load of their lines.
 bool UnaPasada(const FiltroCreditos& cr, const FiltroCuotas& cu)
 {
-    return cr.modo == ModoConsulta::Vigentes && !cu.soloCreditoSeleccionado && !cu.cobradas && !cu.pendientes &&
-           !cu.vencidas && !cu.vencenHoy && !cu.periodo;
+    return cr.modo == ModoConsulta::Vigentes && SinFiltroDeCuotas(cu);
 }
 
 // In the other modes the installment list's credits are some of the listed ones: one pass over the
@@ -223,8 +229,7 @@ bool PasadaFiltrada(const FiltroCreditos& cr, const FiltroCuotas& cu)
 {
     const bool modo = cr.modo == ModoConsulta::Bloqueados || cr.modo == ModoConsulta::Finalizados ||
                       cr.modo == ModoConsulta::Todos || (cr.modo == ModoConsulta::PorCliente && cr.idcliente > 0);
-    return modo && (cu.orden == 0 || cu.orden == 2) && !cu.soloCreditoSeleccionado && !cu.cobradas &&
-           !cu.pendientes && !cu.vencidas && !cu.vencenHoy && !cu.periodo;
+    return modo && (cu.orden == 0 || cu.orden == 2) && SinFiltroDeCuotas(cu);
 }
 
 struct Pasada {
@@ -242,14 +247,12 @@ ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy, const
 {
     ListaCreditos lista;
     QHash<std::int32_t, SaldosCredito> saldos;
-    if (cuotas && UnaPasada(f, *cuotas)) {
-        const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(PartesDeCredito(f, *cuotas), true);
-        auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(PasadaDeLista(f, *cuotas, hoy), hoy, lineas, &saldos));
-        lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
-        lista.cuotas = {std::move(filas), f, *cuotas, hoy};
-    } else if (cuotas && PasadaFiltrada(f, *cuotas)) {
-        const LineasDeCobro lineas = LineasDeCobro::DeCreditosQue(CondicionCreditos(f));
-        auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(PasadaDeCreditos(f, *cuotas), hoy, lineas, &saldos));
+    const bool una = cuotas && UnaPasada(f, *cuotas);
+    if (una || (cuotas && PasadaFiltrada(f, *cuotas))) {
+        const LineasDeCobro lineas = una ? LineasDeCobro::DeCreditosQue(PartesDeCredito(f, *cuotas), true)
+                                         : LineasDeCobro::DeCreditosQue(CondicionCreditos(f));
+        const Pasada pasada = una ? PasadaDeLista(f, *cuotas, hoy) : PasadaDeCreditos(f, *cuotas);
+        auto filas = std::make_shared<QList<CuotaListada>>(PasarCuotas(pasada, hoy, lineas, &saldos));
         lineas.paraCadaCredito([&](std::int32_t idcredito, Importe total) { saldos[idcredito].cobrado = total; });
         lista.cuotas = {std::move(filas), f, *cuotas, hoy};
     } else {

@@ -91,9 +91,10 @@ struct ListaCreditos {
     TotalesCreditos totales;
     CuotasLeidas cuotas;  // empty unless asked for and read in the same pass
 };
-// The rows and totals at `hoy`. Given the installment filters, the current credits' installment list
-// (when no filter narrows it) comes from the same pass that adds the balances, over one load of their
-// collection lines. Throws on a fault: the screen's trap reports it.
+// The rows and totals at `hoy`. Given the installment filters, the installment list comes from the same
+// pass that adds the balances, over one load of their collection lines, when no state or period filter
+// narrows it (outside the current credits, only in an order without ties); otherwise `cuotas` stays
+// empty. Throws on a fault: the screen's trap reports it.
 ListaCreditos LeerListaCreditos(const FiltroCreditos& f, const QDate& hoy, const FiltroCuotas* cuotas = nullptr);
 
 // The text of one of the 17 columns of lvcuotas (a Null column is empty text).

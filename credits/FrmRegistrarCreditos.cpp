@@ -27,7 +27,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QPalette>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>

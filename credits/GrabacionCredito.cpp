@@ -217,7 +217,7 @@ void InsertarCuota(const FilaCuota& f, std::int32_t idcredito)
         u" :periodo, :importevencimiento1, :importevencimiento2)"_s,
         {{u":numfactura"_s, numfactura},
          {u":idcredito"_s, idcredito},
-         {u":numcuota"_s, LeerEntero(f.texto(ColNumero))},
+         {u":numcuota"_s, NumeroDe(f)},
          {u":importecuota"_s, importeCuotaSinGastos},
          {u":vto1"_s, vencimiento},
          {u":vto2"_s, vencimiento},

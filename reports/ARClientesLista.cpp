@@ -16,7 +16,7 @@ ARClientesLista::ARClientesLista()
     const Twips ancho = AnchoUtil();
 
     Band& rh = addBand(Section::ReportHeader, 0);
-    rh.onFormat = [this](const BandContext&) { saldos_.reset(); leidos_ = false; };
+    rh.onFormat = [this](const BandContext&) { saldos_.olvidar(); };
 
     Band& ph = addBand(Section::PageHeader, 1500);
     BloqueTitulo(ph, ancho);
@@ -40,12 +40,9 @@ ARClientesLista::ARClientesLista()
         if (const std::optional<Importe> n = parseAmount(c.row->Fields(u"numlegajo"_s).toText()))
             c.band[u"FieldNumLegajo"_s].setValue(*n);
         // A print of most clients reads every balance in one pass first.
-        if (!leidos_) {
-            leidos_ = true;
-            saldos_ = LeerDeConjunto<QHash<std::int32_t, Importe>>(c.report.data(), u"idcliente"_s, SaldosDeClientes);
-        }
+        const QHash<std::int32_t, Importe>* saldos = saldos_.de(c.report.data(), u"idcliente"_s, SaldosDeClientes);
         const std::int32_t id = c.row->Fields(u"idcliente"_s).toLong();
-        const Importe saldo = saldos_ ? saldos_->value(id) : SinFalloInformado([&] { return ObtenerSaldoCliente(id); });
+        const Importe saldo = saldos ? saldos->value(id) : SinFalloInformado([&] { return ObtenerSaldoCliente(id); });
         c.band[u"FieldSaldo"_s].setValue(saldo);
         total_ += saldo;
     };

@@ -4,9 +4,9 @@
 
 #include "platform/report/Report.h"
 #include "platform/types/Importe.h"
+#include "reports/LecturaDeConjunto.h"
 
 #include <QHash>
-#include <optional>
 
 class ARClientesLista : public report::Report {
 public:
@@ -14,6 +14,5 @@ public:
 
 private:
     Importe total_;
-    std::optional<QHash<std::int32_t, Importe>> saldos_;  // none: row by row
-    bool leidos_ = false;
+    FigurasDeConjunto<QHash<std::int32_t, Importe>> saldos_;
 };

@@ -18,7 +18,7 @@ ARCreditosLista::ARCreditosLista()
     const Twips ancho = AnchoUtil();
 
     Band& rh = addBand(Section::ReportHeader, 0);
-    rh.onFormat = [this](const BandContext&) { figuras_.reset(); leidas_ = false; };
+    rh.onFormat = [this](const BandContext&) { figuras_.olvidar(); };
 
     Band& ph = addBand(Section::PageHeader, 1550);
     BloqueTitulo(ph, ancho);
@@ -45,16 +45,12 @@ ARCreditosLista::ARCreditosLista()
     d.formatOrigin = QStringLiteral("Error en reporte ARListadoCreditos-1");
     d.onFormat = [this](const BandContext& c) {
         // A print of most credits reads every row's figures in one pass first.
-        if (!leidas_) {
-            leidas_ = true;
-            figuras_ = LeerDeConjunto<QHash<std::int32_t, FigurasCredito>>(c.report.data(), u"idcredito"_s,
-                                                                          FigurasDeCreditos);
-        }
+        const QHash<std::int32_t, FigurasCredito>* figuras = figuras_.de(c.report.data(), u"idcredito"_s, FigurasDeCreditos);
         const std::int32_t credito = c.row->Fields(QStringLiteral("idcredito")).toLong();
         const FigurasCredito* f = nullptr;
-        if (figuras_) {
-            const auto it = figuras_->constFind(credito);
-            if (it != figuras_->constEnd() && it->capital) f = &*it;
+        if (figuras) {
+            const auto it = figuras->constFind(credito);
+            if (it != figuras->constEnd() && it->capital) f = &*it;
         }
         const Importe saldo = f ? f->saldo : SinFalloInformado([&] { return ObtenerSaldoCredito(credito, Hoy()); });
         saldo_ += saldo;

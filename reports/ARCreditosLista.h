@@ -4,9 +4,9 @@
 #include "platform/report/Report.h"
 #include "core/datos/FigurasDeListas.h"
 #include "platform/types/Importe.h"
+#include "reports/LecturaDeConjunto.h"
 
 #include <QHash>
-#include <optional>
 
 class ARCreditosLista : public report::Report {
 public:
@@ -14,6 +14,5 @@ public:
 
 private:
     Importe saldo_, capital_;
-    std::optional<QHash<std::int32_t, FigurasCredito>> figuras_;  // none: row by row
-    bool leidas_ = false;
+    FigurasDeConjunto<QHash<std::int32_t, FigurasCredito>> figuras_;
 };

@@ -25,3 +25,29 @@ std::optional<Figuras> LeerDeConjunto(const dao::Recordset* filas, const QString
         return std::nullopt;
     }
 }
+
+// A layout's figures, read by LeerDeConjunto at its first row and kept for the rest of the run; the
+// layout forgets them at its report header, so each run reads its own.
+template <class Figuras>
+class FigurasDeConjunto {
+public:
+    void olvidar()
+    {
+        figuras_.reset();
+        leidas_ = false;
+    }
+    // None: the rows' figures are read row by row.
+    template <class Leer>
+    const Figuras* de(const dao::Recordset* filas, const QString& columna, Leer&& leer)
+    {
+        if (!leidas_) {
+            leidas_ = true;
+            figuras_ = LeerDeConjunto<Figuras>(filas, columna, std::forward<Leer>(leer));
+        }
+        return figuras_ ? &*figuras_ : nullptr;
+    }
+
+private:
+    std::optional<Figuras> figuras_;
+    bool leidas_ = false;
+};

@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QList>
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The success notice: a small fixed dialog with a picture, the text and one "Aceptar" button.
+// The success notice: a small fixed dialog with a picture, the text and one "Aceptar" button; a text
+// of more than one line makes it taller by the lines it needs.
 
 #include <QDialog>
 
@@ -11,7 +12,7 @@ class FrmMensajeOk : public QDialog {
 public:
     explicit FrmMensajeOk(QWidget* parent = nullptr);
 
-    // Centres the window, puts the text in and waits until the operator closes it.
+    // Puts the text in, sizes and centres the window, and waits until the operator closes it.
     void mostrar(const QString& texto);
 
     QLabel* Image1 = nullptr;

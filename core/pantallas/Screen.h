@@ -2,7 +2,8 @@
 // A screen of the program: one instance per run, shown as a child window of the main window.
 // The derived class builds its controls with their design values, then connects its handlers, both
 // in its constructor; ScreenRegistry::open then runs load() once. From then on a value set in code
-// runs its handler as the operator's change does.
+// runs its handler as the operator's change does. Every screen carries the program's icon and shows
+// its disabled texts in the house grey.
 
 #include <QList>
 #include <QSize>
@@ -51,6 +52,7 @@ protected:
     {
         return make<T>(name, nullptr);
     }
+    // Registers a control in the control order; a date box's refusals are told with MsgE.
     void addControl(QWidget* w);
 
 private:

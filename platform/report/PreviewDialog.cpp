@@ -112,12 +112,15 @@ void PreviewDialog::printWithDialog()
         warning_(QStringLiteral("No se pudo escribir el archivo %1.").arg(printer.outputFileName()));
 }
 
+namespace {
+// A caption as a file name: characters that no file system takes become blanks.
 QString fileNameFromCaption(const QString& caption)
 {
     static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     const QString name = QString(caption).replace(forbidden, QStringLiteral(" ")).simplified();
     return name.isEmpty() ? QStringLiteral("Documento") : name;
 }
+}  // namespace
 
 void PreviewDialog::exportPdf()
 {

@@ -61,7 +61,4 @@ QRect previewGeometry(const QRect& available);
 void mostrarVistaPrevia(const Document& documento, const QString& titulo, QWidget* parent = nullptr,
                         Warning aviso = {});
 
-// A caption as a file name: characters that no file system takes become blanks.
-QString fileNameFromCaption(const QString& caption);
-
 }  // namespace report

@@ -46,20 +46,22 @@ void GradientButton::applyPreset(Preset preset)
     update();
 }
 
+QList<QColor> GradientButton::captionFill() const
+{
+    if (!gradientOn_) return {face_};
+    const double h = std::max(height(), 1), line = fontMetrics().height();
+    auto at = [&](double y) {
+        const double t = std::clamp(y / h, 0.0, 1.0);
+        return QColor::fromRgbF(from_.redF() + (to_.redF() - from_.redF()) * t,
+                                from_.greenF() + (to_.greenF() - from_.greenF()) * t,
+                                from_.blueF() + (to_.blueF() - from_.blueF()) * t);
+    };
+    return {at((h - line) / 2), at((h + line) / 2)};
+}
+
 QColor GradientButton::disabledTextColor() const
 {
-    // The fill at the top and the bottom of the caption's line.
-    QList<QColor> fill{face_};
-    if (gradientOn_) {
-        const double h = std::max(height(), 1), line = fontMetrics().height();
-        auto at = [&](double y) {
-            const double t = std::clamp(y / h, 0.0, 1.0);
-            return QColor::fromRgbF(from_.redF() + (to_.redF() - from_.redF()) * t,
-                                    from_.greenF() + (to_.greenF() - from_.greenF()) * t,
-                                    from_.blueF() + (to_.blueF() - from_.blueF()) * t);
-        };
-        fill = {at((h - line) / 2), at((h + line) / 2)};
-    }
+    const QList<QColor> fill = captionFill();
     auto worst = [&](const QColor& text) {
         double r = 21;
         for (const QColor& c : fill) r = std::min(r, contrastRatio(text, c));

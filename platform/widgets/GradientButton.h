@@ -3,6 +3,7 @@
 // face is flat), a caption greyed while disabled and bold while the mouse is over it.
 
 #include <QColor>
+#include <QList>
 #include <QPushButton>
 
 namespace widgets {
@@ -35,6 +36,8 @@ public:
     bool hoverBold() const { return hoverBold_; }
     void setHoverBold(bool on) { hoverBold_ = on; update(); }
     bool hovered() const { return hovered_; }
+    // The fill behind the caption's line: the face, or the gradient at the line's top and bottom.
+    QList<QColor> captionFill() const;
     // The caption's colour while disabled: the house grey, or where the fill behind the caption's line
     // is too dark or too mid-toned for it, a light grey or black, whichever reads at 3:1.
     QColor disabledTextColor() const;

@@ -2,13 +2,11 @@
 // whole and every disabled text readable (tests/support/TextosEnteros.h says what is measured).
 // The figures of the whole program are printed once, for the record.
 
-#include "app/RegistroPrograma.h"
 #include "clients/FrmClientesAbm.h"
 #include "collections/FrmCobrosMasivos.h"
 #include "collections/FrmConsultarIngresos.h"
 #include "collections/FrmCreditosConsultarDeudores2.h"
 #include "core/datos/Conexion.h"
-#include "core/pantallas/AperturaPantallas.h"
 #include "core/pantallas/MDIPrincipal.h"
 #include "core/pantallas/ScreenRegistry.h"
 #include "core/servicios/SelectorCliente.h"
@@ -22,11 +20,12 @@
 #include "platform/widgets/UpDown.h"
 #include "settings/FrmBackup.h"
 #include "settings/FrmOpciones.h"
+#include "tests/app/ProgramaRegistrado.h"
 #include "tests/credits/CarteraConsulta.h"
 #include "tests/support/BaseDatosDePrueba.h"
 #include "tests/support/FilasLista.h"
-#include "tests/support/OpcionesDePrueba.h"
 #include "tests/support/ServiciosGrabadora.h"
+#include "tests/support/Teclear.h"
 #include "tests/support/TextosEnteros.h"
 
 #include <QAbstractItemView>
@@ -59,18 +58,11 @@ void elegir(widgets::DropDownList* lista, int indice)
     asentar();
 }
 
-// A text typed into a box reached by a click.
-void teclear(QWidget* caja, const QString& texto)
-{
-    QTest::mouseClick(caja, Qt::LeftButton);
-    QTest::keyClicks(caja, texto);
-}
-
 class TextosEnteros : public ::testing::Test {
 protected:
-    ConServiciosGrabadora g;
-    OpcionesDePrueba opciones;
-    BaseDatosDePrueba bd{BaseDatosDePrueba::ConDatos};
+    ProgramaRegistrado programa;
+    ConServiciosGrabadora& g = programa.g;
+    BaseDatosDePrueba& bd = programa.bd;
     MDIPrincipal* m = nullptr;
     int textos = 0;
     QStringList cortados, apagados;
@@ -79,9 +71,6 @@ protected:
 
     void SetUp() override
     {
-        QuitarAperturas();
-        QuitarReceptoresCliente();
-        RegistrarPrograma();
         m = new MDIPrincipal;
         m->show();
         m->activateWindow();
@@ -93,8 +82,6 @@ protected:
         ScreenRegistry::instance().closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete m;
-        QuitarReceptoresCliente();
-        QuitarAperturas();
     }
 
     template <class T>
@@ -183,9 +170,8 @@ void TextosEnteros::creditoNuevo()
     ASSERT_NE(f, nullptr);
     medir(f, u"empty"_s);
     EntregarCliente(u"REGISTRARCREDITOS1"_s, 7, u"PEREZ JUAN CARLOS"_s);
-    teclear(f->TxtImporteAFinanciar, u"1012000"_s);
-    f->TxtTasaFinanciacion->selectAll();
-    teclear(f->TxtTasaFinanciacion, u"60"_s);
+    TeclearEn(f->TxtImporteAFinanciar, u"1012000"_s);
+    TeclearEn(f->TxtTasaFinanciacion, u"60"_s);
     for (int i = 0; i < 12; ++i) QTest::mouseClick(f->UpDown1->upButton(), Qt::LeftButton);
     asentar();
     ASSERT_EQ(f->TxtCantidadCuotas->text(), u"12"_s);

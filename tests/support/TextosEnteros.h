@@ -137,19 +137,7 @@ private:
         f.setBold(b->hoverBold() && b->isEnabled());
         // A few pixels clear of the rounded border on each side.
         ancho(b, b->text(), QFontMetrics(f).horizontalAdvance(b->text()) + 6, b->width());
-        if (!b->gradientOn()) {
-            apagado(b, b->text(), b->disabledTextColor(), b->faceColor());
-            return;
-        }
-        // The gradient behind the caption's line, at its top and its bottom.
-        const double alto = std::max(b->height(), 1), linea = b->fontMetrics().height();
-        for (const double y : {(alto - linea) / 2, (alto + linea) / 2}) {
-            const double t = std::clamp(y / alto, 0.0, 1.0);
-            const QColor de = b->gradientFrom(), a = b->gradientTo();
-            const QColor sobre = QColor::fromRgbF(de.redF() + (a.redF() - de.redF()) * t, de.greenF() + (a.greenF() - de.greenF()) * t,
-                                                  de.blueF() + (a.blueF() - de.blueF()) * t);
-            apagado(b, b->text(), b->disabledTextColor(), sobre);
-        }
+        for (const QColor& sobre : b->captionFill()) apagado(b, b->text(), b->disabledTextColor(), sobre);
     }
 
     void casilla(const QAbstractButton* c)
