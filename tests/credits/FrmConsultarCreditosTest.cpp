@@ -457,7 +457,9 @@ TEST_F(ImpresionesPantallaConsulta, CadaBotonDelCreditoImprimeElCreditoSeleccion
         EXPECT_TRUE(g.s.cajas.isEmpty()) << g.s.errores().join(u'\n').toStdString();
         const report::Document* d = unDocumento();
         if (!d) continue;
-        if (!c.caption.isEmpty()) EXPECT_EQ(g.s.titulosVistaPrevia, QStringList{c.caption});
+        if (!c.caption.isEmpty()) {
+            EXPECT_EQ(g.s.titulosVistaPrevia, QStringList{c.caption});
+        }
         EXPECT_EQ(d->texts(QString::fromLatin1(c.campo)).mid(0, c.textos.size()), c.textos);
     }
     EXPECT_EQ(g.s.documentos.front()->texts(u"LabelTitulo"_s).value(0), u"Lista de creditos vigentes al: 15/03/2027"_s);
@@ -497,7 +499,9 @@ TEST_F(ImpresionesPantallaConsulta, LasImpresionesDeCuotasTraenLasFilasDeLaLista
             const report::Document* d = unDocumento();
             if (!d) continue;
             EXPECT_EQ(filasImpresas(*d), b.porMes ? filasListaPorMes() : filasLista());
-            if (!b.titulo.isEmpty()) EXPECT_EQ(d->texts(u"LabelTitulo"_s).value(0), b.titulo + rango);
+            if (!b.titulo.isEmpty()) {
+                EXPECT_EQ(d->texts(u"LabelTitulo"_s).value(0), b.titulo + rango);
+            }
         }
     };
     {
@@ -573,7 +577,9 @@ TEST_F(ImpresionesPantallaConsulta, CadaNegativaDiceSuMensajeYNoMuestraNada)
         const bool habilitado = c.boton->isEnabled();
         // A disabled button is clicked in code, as a stray click would reach it.
         emit c.boton->clicked();
-        if (habilitado) EXPECT_TRUE(c.boton->isEnabled());
+        if (habilitado) {
+            EXPECT_TRUE(c.boton->isEnabled());
+        }
         EXPECT_EQ(g.s.textos(CajaGrabada::Alerta), c.mensajes);
         EXPECT_TRUE(g.s.errores().isEmpty()) << g.s.errores().join(u'\n').toStdString();
         EXPECT_TRUE(g.s.documentos.empty());

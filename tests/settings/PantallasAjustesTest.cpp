@@ -262,7 +262,9 @@ TEST_F(Ajustes, LosTextosDeAmbasPantallasSeLeenEnteros)
             if (l->text().isEmpty()) continue;
             const int alto = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
             EXPECT_LE(alto, l->height()) << l->objectName().toStdString();
-            if (!l->wordWrap()) EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+            if (!l->wordWrap()) {
+                EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+            }
         }
     }
 }
