@@ -207,7 +207,9 @@ TEST_F(Clientes, FechaDeNacimiento)
         d.fechanacimiento = c.nacimiento;
         const std::optional<Rechazo> r = DatosOk(d, hoy);
         EXPECT_EQ(r ? r->mensaje : QString(), c.mensaje) << c.nacimiento.toString(Qt::ISODate).toStdString();
-        if (r) EXPECT_EQ(r->control, "DTPicker1");
+        if (r) {
+            EXPECT_EQ(r->control, "DTPicker1");
+        }
     }
 }
 

@@ -191,7 +191,9 @@ TEST(ActualizarVuelto, ElVueltoYElTipoDeCobro)
         const Vuelto v = ActualizarVuelto(QString::fromLatin1(c.subtotal), QString::fromLatin1(c.recibido));
         EXPECT_EQ(v.vuelto, QString::fromLatin1(c.vuelto)) << c.subtotal << " " << c.recibido;
         EXPECT_EQ(v.mensaje.has_value(), c.mensaje != nullptr) << c.subtotal << " " << c.recibido;
-        if (c.mensaje && v.mensaje) EXPECT_EQ(*v.mensaje, QString::fromLatin1(c.mensaje));
+        if (c.mensaje && v.mensaje) {
+            EXPECT_EQ(*v.mensaje, QString::fromLatin1(c.mensaje));
+        }
     }
 }
 

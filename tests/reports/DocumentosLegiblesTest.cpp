@@ -274,10 +274,11 @@ void ReglasEntreFilas(const report::Document& d)
                     !b.rect.contains(regla.p1))
                     continue;
                 for (const report::Item& t : d.pages[size_t(p)].items)
-                    if (t.kind == report::Item::Kind::Text && b.rect.contains(t.rect.topLeft()))
+                    if (t.kind == report::Item::Kind::Text && b.rect.contains(t.rect.topLeft())) {
                         EXPECT_FALSE(t.rect.top() < regla.p1.y() && regla.p1.y() < t.rect.bottom())
                             << "rule through " << t.control.toStdString() << " \"" << t.text.toStdString()
                             << "\" page " << p + 1;
+                    }
             }
         }
 }
@@ -385,8 +386,9 @@ TEST_F(DocumentosDeClientesLegiblesTest, FichaConTodosLosDatosEnSuLargoMaximo)
         const report::Item* bloque = d.find(0, QStringLiteral("ShapeBloque") + QString::number(n)).at(0);
         for (const report::Item& t : d.pages[0].items)
             if (t.kind == report::Item::Kind::Text && t.rect.top() > bloque->rect.top() &&
-                t.rect.top() < bloque->rect.bottom())
+                t.rect.top() < bloque->rect.bottom()) {
                 EXPECT_LE(t.rect.bottom(), bloque->rect.bottom()) << t.control.toStdString();
+            }
     }
 }
 

@@ -48,9 +48,10 @@ void NadaCortado(const report::Document& d)
 {
     for (int p = 0; p < d.pageCount(); ++p)
         for (const report::Item& it : d.pages[size_t(p)].items)
-            if (it.kind == report::Item::Kind::Text && it.rotation == 0 && !it.text.trimmed().isEmpty())
+            if (it.kind == report::Item::Kind::Text && it.rotation == 0 && !it.text.trimmed().isEmpty()) {
                 EXPECT_TRUE(it.clip.contains(Tinta(it)))
                     << "cut: " << it.control.toStdString() << " \"" << it.text.toStdString() << "\" page " << p + 1;
+            }
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ TEST(Reader, LasMismasFilasQueElRecordsetYUnaConsultaIgualEnMedio)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(r->Fields(c), rs->Fields(c)) << filas << ' ' << c;
         EXPECT_EQ(r->Fields("NOMBRE"), rs->Fields("nombre"));
         EXPECT_TRUE(r->Fields("nada").isNull());
-        if (filas == 1) EXPECT_EQ(bd.consultar(sql)->RecordCount(), rs->RecordCount());
+        if (filas == 1) {
+            EXPECT_EQ(bd.consultar(sql)->RecordCount(), rs->RecordCount());
+        }
     }
     EXPECT_TRUE(rs->AtEOF());
     EXPECT_EQ(numeroDeError([&] { r->Fields(0); }), SQLITE_MISUSE);

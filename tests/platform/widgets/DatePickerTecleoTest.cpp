@@ -131,7 +131,9 @@ TEST_F(Tecleo, TomaLaFechaComoSeEscribeDesdeCualquierLlegada)
             EXPECT_EQ(fecha->text(), (c.fecha.isValid() ? c.fecha : Antes).toString("dd/MM/yyyy")) << donde;
             EXPECT_EQ(change.count(), c.fecha.isValid() && c.fecha != Antes ? 1 : 0) << donde;
             ASSERT_EQ(rechazo.count(), c.mensaje ? 1 : 0) << donde;
-            if (c.mensaje) EXPECT_EQ(rechazo.at(0).at(0).toString(), QString::fromUtf8(c.mensaje)) << donde;
+            if (c.mensaje) {
+                EXPECT_EQ(rechazo.at(0).at(0).toString(), QString::fromUtf8(c.mensaje)) << donde;
+            }
             QTest::keyClick(fecha, Qt::Key_Tab);  // leaving reports nothing more
             EXPECT_EQ(change.count() + rechazo.count(), c.mensaje || c.fecha != Antes ? 1 : 0) << donde;
         }
@@ -190,9 +192,13 @@ TEST_F(Tecleo, UnaFechaAMedioEscribir)
         EXPECT_EQ(fecha->text(), c.fecha.toString("dd/MM/yyyy")) << c.teclas;
         EXPECT_EQ(change.count(), c.fecha != Antes ? 1 : 0) << c.teclas;
         ASSERT_EQ(rechazo.count(), c.rechazada ? 1 : 0) << c.teclas;
-        if (c.rechazada) EXPECT_EQ(rechazo.at(0).at(0).toString(), incompleta);
+        if (c.rechazada) {
+            EXPECT_EQ(rechazo.at(0).at(0).toString(), incompleta);
+        }
         QCoreApplication::processEvents();
-        if (c.rechazada) EXPECT_TRUE(fecha->hasFocus()) << c.teclas;  // to be typed again
+        if (c.rechazada) {
+            EXPECT_TRUE(fecha->hasFocus()) << c.teclas;  // to be typed again
+        }
     }
 }
 
