@@ -1,8 +1,11 @@
 #include "platform/widgets/ReportViewLook.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace widgets {
 namespace {
@@ -17,9 +20,25 @@ public:
         if (!view_->hasFocus()) o.state &= ~QStyle::State_Selected;
         QStyledItemDelegate::paint(painter, o, index);
     }
+    // The accent of a capital ("Ú", "Ñ") rises above the font's ascent; a row one line high cuts
+    // it off, so the row grows by that overshoot above and below the centred line.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        if (alto_ < 0 || option.font != fuente_) {
+            const QFontMetrics fm(option.font);
+            const int sobra = -fm.tightBoundingRect(QStringLiteral("ÁÉÍÓÚÑ")).top() - fm.ascent();
+            fuente_ = option.font;
+            alto_ = sobra > 0 ? fm.height() + 2 * sobra : 0;
+        }
+        s.setHeight(std::max(s.height(), alto_));
+        return s;
+    }
 
 private:
     QTreeView* view_;
+    mutable QFont fuente_;
+    mutable int alto_ = -1;  // not measured yet
 };
 }
 

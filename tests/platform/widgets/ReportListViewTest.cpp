@@ -4,6 +4,7 @@
 #include "tests/support/FilasLista.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -199,5 +200,53 @@ TEST(ReadBack, NumbersAndAmountsShareOneGrammar)
     for (const char* t : {"5", "+.5", "5.", ".", "", " 7 ", "- 5", "-5", "1.2.3", "1,5", "1e3", "0x10", "12a", "\t3\n"}) {
         EXPECT_EQ(isNumberText(QString::fromLatin1(t)), Importe::parsear(QString::fromLatin1(t)).has_value()) << t;
         EXPECT_EQ(parseNumber(QString::fromLatin1(t)).has_value(), isNumberText(QString::fromLatin1(t))) << t;
+    }
+}
+
+namespace {
+// Rows of the image inside `zona` that hold ink (a pixel darker than mid-grey).
+int FilasConTinta(const QImage& img, const QRect& zona)
+{
+    int filas = 0;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                ++filas;
+                break;
+            }
+    return filas;
+}
+}
+
+// Surnames are stored in capitals: the accent of "Ú" and the tilde of "Ñ" rise above the font's
+// ascent and were cut off by a row exactly one line high ("NUÑEZ" on screen for NÚÑEZ); the
+// screens' own size (9 points) first.
+TEST_F(Lista, AnAccentedCapitalIsPaintedWhole)
+{
+    for (const qreal puntos : {9.0, 8.0, 10.0}) {
+        SCOPED_TRACE(puntos);
+        QFont f(QStringLiteral("Sans Serif"));
+        f.setPointSizeF(puntos);
+        lv.setFont(f);
+        lv.removeAllRows();
+        fill({{QStringLiteral("Ú"), QString(), QString()}, {QStringLiteral("Ú"), QString(), QString()}});
+        lv.clearSelection();
+        lv.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&lv));
+        const QImage pantalla = lv.viewport()->grab().toImage();
+
+        QImage suelta(60, 60, QImage::Format_RGB32);
+        suelta.fill(Qt::white);
+        QPainter p(&suelta);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(10, 40), QStringLiteral("Ú"));
+        p.end();
+        const int alto = FilasConTinta(suelta, suelta.rect());
+
+        for (int fila = 0; fila < 2; ++fila) {
+            const QRect r = lv.visualItemRect(lv.topLevelItem(fila)).intersected(QRect(0, 0, 40, pantalla.height()));
+            EXPECT_EQ(FilasConTinta(pantalla, r), alto) << "fila " << fila;
+        }
     }
 }
